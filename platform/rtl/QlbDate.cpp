@@ -1,0 +1,7 @@
+#include "QlbDate.h"
+
+#include "Today.h"
+
+QlbDate::QlbDate(bool today) : QlbDate() {
+  if (today) *this = kiv::today();
+}

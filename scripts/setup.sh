@@ -1,0 +1,31 @@
+#!/bin/bash
+# Installs everything the build, the tests and a run need. Safe to run again.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  unixodbc unixodbc-dev odbcinst libsqliteodbc sqlite3 libsqlite3-dev
+  libcairo2-dev libpango1.0-dev fonts-liberation fontconfig
+  poppler-utils cups-client
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+  sudo_cmd=()
+  [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The SQLite ODBC driver registers itself under "SQLite3"; make sure it is known to unixODBC.
+if ! odbcinst -q -d -n SQLite3 >/dev/null 2>&1; then
+  lib=$(find /usr/lib -name 'libsqlite3odbc.so' | head -n1)
+  printf '[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=%s\nSetup=%s\nUsageCount=1\n' "$lib" "$lib" >/tmp/kiv-odbcinst.ini
+  odbcinst -i -d -f /tmp/kiv-odbcinst.ini >/dev/null
+fi
