@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "DtaText.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ void Dta_BeginFile(DTA_DATEI& file, DtaArt art, const DTA_ZAHLUNG& first, const 
 }
 
 void Dta_TakeTextKey(DTA_DATEI& file, const DTA_ZAHLUNG& row) {
-  if (!row.strTextschluessel.empty()) file.strTextschluessel = dta::cutChars(row.strTextschluessel, DTA_TEXTKEY_LEN);
+  if (!row.strTextschluessel.empty()) file.strTextschluessel = std::string(kiv::utf8Head(row.strTextschluessel, DTA_TEXTKEY_LEN));
 }
 
 DtaBlock Dta_ARecord(const DTA_DATEI& file, const DTA_ZAHLUNG& row) {

@@ -3,13 +3,14 @@
 #include <cstdio>
 
 #include "DtaText.h"
+#include "Utf8.h"
 
 namespace {
 
 // Labels are padded in characters, not bytes: several hold umlauts.
 std::string padded(const char* text, size_t width) {
   std::string s(text);
-  size_t n = dta::charCount(s);
+  size_t n = kiv::utf8Count(s);
   if (n < width) s.append(width - n, ' ');
   return s;
 }
@@ -99,7 +100,7 @@ void DtaKontrolle::CoverSheet(const DTA_DATEI& file, const DtaBlock& a, const Dt
   lines_ = 0;
   out_ << "\f\n";
   auto line = [this](const char* name, const std::string& value) { out_ << padded(name, 34) << value << "\n"; };
-  out_ << "An " << dta::cutChars(file.strAbsBankverb, DTA_BANKNAME_LEN) << "\n\n";
+  out_ << "An " << kiv::utf8Head(file.strAbsBankverb, DTA_BANKNAME_LEN) << "\n\n";
   out_ << "BELEGLOSER DATENTRÄGER-AUSTAUSCH\n";
   out_ << "SAMMEL-" << file.strAuftragswort << "AUFTRAG\n";
   line("DISKETTEN-NUMMER", std::to_string(file.nDiskette));
@@ -112,7 +113,7 @@ void DtaKontrolle::CoverSheet(const DTA_DATEI& file, const DtaBlock& a, const Dt
   line("KONTONUMMER DES ABSENDERS", Dta_Field(a, 61, 10));
   line("BANKLEITZAHL DES ABSENDERS", Dta_Field(a, 8, 8));
   out_ << "NAME DES ABSENDERS\n";
-  out_ << dta::cutChars(file.strAbsName, DTA_NAME_LEN) << "\n";
+  out_ << kiv::utf8Head(file.strAbsName, DTA_NAME_LEN) << "\n";
   out_ << "DATUM\n";
   char date[16];
   std::snprintf(date, sizeof date, "%02d.%02d.%04d", file.Erstellung.day, file.Erstellung.month,

@@ -48,24 +48,6 @@ std::string toUtf8(std::u32string_view chars) {
   return out;
 }
 
-size_t charCount(std::string_view s) {
-  size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
-std::string cutChars(std::string_view s, size_t n) {
-  size_t i = 0;
-  for (size_t count = 0; i < s.size(); ++i) {
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-      if (count == n) break;
-      ++count;
-    }
-  }
-  return std::string(s.substr(0, i));
-}
-
 std::u32string upper(std::u32string text) {
   for (char32_t& c : text) {
     if (c >= U'a' && c <= U'z')

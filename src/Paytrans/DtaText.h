@@ -8,9 +8,6 @@ namespace dta {
 
 std::u32string toChars(std::string_view utf8);
 std::string toUtf8(std::u32string_view chars);
-// The first n characters of a UTF-8 text.
-std::string cutChars(std::string_view utf8, size_t n);
-size_t charCount(std::string_view utf8);
 // a-z and ä, ö, ü to their capitals.
 std::u32string upper(std::u32string text);
 
