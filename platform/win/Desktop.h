@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "win_types.h"
 
@@ -17,6 +18,12 @@ struct MessageBoxRequest {
   std::string title;
   char style = 0;       // '?', '!', '#', 'i' or 0
   int kind = 0;         // 0 OK, 1 OK/cancel, 2 abort/retry/ignore, 3 yes/no/cancel, 4 yes/no, 5 retry/cancel
+};
+
+struct PrinterRequest {
+  std::vector<std::string> printers;  // as the user sees them, "device auf port"
+  int current = 0;                    // the printer of the job so far
+  int defaultPrinter = 0;             // the company's default printer
 };
 
 // The desktop could not give the program what it waited for (a script step
@@ -33,6 +40,9 @@ class Desktop {
   virtual ~Desktop() = default;
   // Shows the box and returns the button chosen, as IDOK ... IDNO.
   virtual int messageBox(const MessageBoxRequest& request) = 0;
+  // The printer selection: the index of the printer chosen, or -1 when the
+  // user cancelled. A desktop that cannot ask takes the default printer.
+  virtual int choosePrinter(const PrinterRequest& request) { return request.defaultPrinter; }
 
   // A modal loop of `active` (null when no window is shown) has nothing left
   // to do: deliver input to it, or throw DesktopError when there is none to give.
