@@ -57,7 +57,11 @@ std::string AppSettings::newFileText() {
          "\n"
          "[System]\n"
          "Nachkommastellen=" + std::to_string(d.moneyDecimals) + "\n"
-         "Dezimaltrenner=" + std::string(1, d.decimalSeparator) + "\n";
+         "Dezimaltrenner=" + std::string(1, d.decimalSeparator) + "\n"
+         "\n"
+         "[Programm]\n"
+         "; Ordner der Druckausgaben und Listendateien, im Firmenordner\n"
+         "OutputDir=output\n";
 }
 
 std::string AppSettings::connectString(const std::string& companyFolder) const {
