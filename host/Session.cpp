@@ -1,5 +1,6 @@
 #include "Session.h"
 
+#include "AppServices.h"
 #include "HostError.h"
 #include "Today.h"
 #include "Transcript.h"
@@ -12,6 +13,9 @@ Session::Session(Host& host, const AppSettings& settings, const SessionOptions& 
   if (!options.transcriptPath.empty() && !kiv::Transcript::instance().openFile(options.transcriptPath))
     throw HostError(exitFailed, "Das Protokoll " + options.transcriptPath + " kann nicht geschrieben werden.");
   if (options.today) kiv::setToday(*options.today);
+  kiv::setAppVersion(settings.productName.c_str(), settings.productCode, settings.variant);
+  // Amounts group their thousands with the other of the two marks.
+  kiv::setSystemInfo(settings.moneyDecimals, settings.decimalSeparator, settings.decimalSeparator == ',' ? '.' : ',');
   kiv::setHostServices(&host);
 }
 

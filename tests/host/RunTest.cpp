@@ -45,19 +45,22 @@ TEST_F(Run, TranscriptFileHoldsWhatIsPrinted) {
 }
 
 TEST_F(Run, NestedStartsReturnInsideTheCallerAndUnknownIdsGiveFalse) {
-  auto run = runKivhost({"run", company, "90002", "3"});
+  auto run = runKivhost({"run", company, "90002", "3", "--today=2024-12-31"});
   ASSERT_EQ(run.status, 0) << run.err;
   std::vector<std::string> lines = run.lines();
-  ASSERT_EQ(lines.size(), 12u) << run.out;
-  EXPECT_EQ(lines[0], "module-start id=90002 param=3 second=0");
-  EXPECT_EQ(lines[1], "module-start id=90003 param=30 second=0");
-  EXPECT_EQ(lines[2], "probe id=90003 launch=30");
-  EXPECT_EQ(lines[3], "module-end id=90003 result=7");
-  EXPECT_EQ(lines[4], "probe id=90002 started=1");
-  EXPECT_EQ(lines[5], "module-start id=90001 param=1 second=\"Liste der Kunden\"");
-  EXPECT_TRUE(lines[6].starts_with("probe id=90001 launch=1 second=\"Liste der Kunden\" ")) << lines[6];
-  EXPECT_EQ(lines[7], "module-end id=90001 result=2");
-  EXPECT_EQ(lines[8], "probe id=90002 second=0");
+  std::vector<std::string> expected{
+      "module-start id=90002 param=3 second=0",
+      "module-start id=90003 param=30 second=0",
+      "probe id=90003 launch=30",
+      "module-end id=90003 result=7",
+      "probe id=90002 started=1 result=31 name=Kettenglied",
+      "module-start id=90001 param=1 second=\"Liste der Kunden\"",
+      "probe id=90001 launch=1 second=\"Liste der Kunden\" today=2024-12-31 data=" + company + "/",
+      "module-end id=90001 result=2",
+      "probe id=90002 started=1 result=0 second=0",
+  };
+  ASSERT_EQ(lines.size(), expected.size() + 3) << run.out;
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + expected.size()), expected);
   EXPECT_TRUE(lines[9].starts_with("module-error id=99999 ")) << lines[9];
   EXPECT_EQ(lines[10], "probe id=90002 started=0");
   EXPECT_EQ(lines[11], "module-end id=90002 result=0");
@@ -73,6 +76,27 @@ TEST_F(Run, SecondValueReachesTheModuleAsArgumentOrThroughTheRuntime) {
   auto module = runKivhost({"run", company, "90001", "0", "Rechnungen"});
   ASSERT_EQ(module.status, 0) << module.err;
   EXPECT_TRUE(contains(module.out, "probe id=90001 launch=0 second=Rechnungen ")) << module.out;
+}
+
+TEST_F(Run, VersionRecordAndSystemInformationComeFromAppIni) {
+  auto defaults = runKivhost({"run", company, "90007"});
+  ASSERT_EQ(defaults.status, 0) << defaults.err;
+  EXPECT_TRUE(contains(defaults.out, "probe product=\"Kiv Buchhaltung\" code=1 variant=1 decimals=2 separator=,\n"))
+      << defaults.out;
+
+  kivtest::writeFile(company + "/app.ini",
+                     "[Produkt]\nName=Kiv Handel\nCode=6\nVariante=0\n[System]\nNachkommastellen=3\nDezimaltrenner=.\n");
+  auto own = runKivhost({"run", company, "90007"});
+  ASSERT_EQ(own.status, 0) << own.err;
+  EXPECT_TRUE(contains(own.out, "probe product=\"Kiv Handel\" code=6 variant=0 decimals=3 separator=.\n")) << own.out;
+
+  for (const char* bad : {"[Produkt]\nCode=sechs\n", "[Produkt]\nVariante=2\n", "[System]\nDezimaltrenner=;\n"}) {
+    kivtest::writeFile(company + "/app.ini", bad);
+    auto refused = runKivhost({"run", company, "90007"});
+    EXPECT_EQ(refused.status, 1) << bad;
+    EXPECT_TRUE(contains(refused.err, "app.ini: [")) << bad << refused.err;
+    EXPECT_FALSE(contains(refused.out, "module-start")) << bad;
+  }
 }
 
 TEST_F(Run, CallPassesNumbersAndTextsToALibraryEntry) {
