@@ -13,6 +13,7 @@
 #include "Integer.h"
 #include "ModuleTable.h"
 #include "Lfn.h"
+#include "ScriptedDesktop.h"
 #include "Session.h"
 #include "Transcript.h"
 
@@ -55,8 +56,12 @@ int runOnCompany(const std::string& dir, const SessionOptions& options, Work wor
   try {
     Session session(host, settings, options);
     work(host);
+    session.finish();
   } catch (const HostError& error) {
     status = error.status();
+    failure = error.what();
+  } catch (const kiv::DesktopError& error) {
+    status = exitScript;
     failure = error.what();
   } catch (const std::exception& error) {
     status = exitFailed;

@@ -144,3 +144,43 @@ TEST_F(Run, ModuleThatIsNotThereStartsNothingElse) {
                            [](const std::string& l) { return l.starts_with("module-start"); }))
       << run.out;
 }
+
+TEST_F(Run, ScriptAnswersTheModuleOrStopsTheRun) {
+  struct Case {
+    const char* script;  // null: no --script
+    int status;
+    std::string inTranscript;
+    std::string inMessage;
+    bool moduleReturns;
+  };
+  const Case cases[] = {
+      {"kiv-script 1\nanswer yes\n", 0, "msgbox set=\"\" number=0 text=\"Buchungen jetzt verarbeiten?\" buttons=yn answer=yes",
+       "", true},
+      {"kiv-script 1\n# the person declines\nanswer no text=\"Buchungen jetzt verarbeiten?\"\n", 0,
+       "module-end id=90008 result=7", "", true},
+      {nullptr, 5, "script-error line=0", "no script", false},
+      {"kiv-script 1\nanswer ok\n", 5, "script-error line=2", "line 2 (answer ok)", false},
+      {"kiv-script 1\nanswer yes\nclick 1\n", 5, "script-error line=3", "line 3 (click 1)", true},
+      {"kiv-script 1\nfliegen 3\n", 2, "", "Das Skript taugt nicht", false},
+      {"answer yes\n", 2, "", "kiv-script 1", false},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> words{"run", company, "90008"};
+    if (c.script) {
+      kivtest::writeFile(temp / "run.kivs", c.script);
+      words.insert(words.end(), {"--script", temp / "run.kivs"});
+    }
+    auto run = runKivhost(words);
+    std::string what = c.script ? c.script : "no script";
+    EXPECT_EQ(run.status, c.status) << what << run.err;
+    EXPECT_TRUE(contains(run.out, c.inTranscript)) << what << run.out;
+    EXPECT_TRUE(contains(run.err, c.inMessage)) << what << run.err;
+    EXPECT_EQ(contains(run.out, "module-end id=90008"), c.moduleReturns) << what << run.out;
+  }
+}
+
+TEST_F(Run, MissingScriptFileIsNamed) {
+  auto run = runKivhost({"run", company, "90008", "--script", temp / "fehlt.kivs"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(contains(run.err, "fehlt.kivs")) << run.err;
+}
