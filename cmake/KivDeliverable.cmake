@@ -25,6 +25,20 @@ function(kiv_deliverable name)
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
 endfunction()
 
+# Deliverables that only tests load live apart from the program folder, each
+# beside its module-table file; a test hands this folder to kivhost in
+# KIV_EXTRA_MODULES.
+set(KIV_TEST_MODULES_DIR ${CMAKE_BINARY_DIR}/tests/modules)
+
+# kiv_test_module(NAME TABLE file.tsv [NO_STATICHILO] [SOURCES file...] [LINKS target...])
+function(kiv_test_module name)
+  cmake_parse_arguments(TM "" "TABLE" "" ${ARGN})
+  kiv_deliverable(${name} ${TM_UNPARSED_ARGUMENTS})
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${KIV_TEST_MODULES_DIR})
+  get_filename_component(table_name ${TM_TABLE} NAME)
+  configure_file(${TM_TABLE} ${KIV_TEST_MODULES_DIR}/${table_name} COPYONLY)
+endfunction()
+
 # kiv_platform_library(NAME [LINKS target...]) - one stand-in library of
 # platform/, built from every .cpp of its folder; all its symbols are visible.
 function(kiv_platform_library name)
@@ -50,7 +64,8 @@ function(kiv_test name)
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main ${KT_LINKS})
   target_compile_definitions(${name} PRIVATE
     KIV_PROGRAM_DIR="${KIV_PROGRAM_DIR}"
-    KIV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    KIV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    KIV_TEST_MODULES_DIR="${KIV_TEST_MODULES_DIR}")
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "KIV_PROGRAM_DIR=${KIV_PROGRAM_DIR}")

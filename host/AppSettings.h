@@ -1,0 +1,27 @@
+#pragma once
+// What the host takes from a company's app.ini: how to reach the database,
+// the version record and the system information it hands to the runtime.
+#include <string>
+
+namespace kivhost {
+
+struct AppSettings {
+  // "{Mandant}" stands for the company folder. Passwords do not belong here:
+  // a server database takes them from its ODBC data source or the driver's
+  // own password file.
+  std::string connectTemplate = "DRIVER=SQLite3;Database={Mandant}kiv.db;";
+  std::string productName = "Kiv Buchhaltung";
+  int productCode = 1;
+  int variant = 1;
+  int moneyDecimals = 2;
+  char decimalSeparator = ',';
+
+  // Values missing from the file keep their defaults; a malformed value is a HostError.
+  static AppSettings read(const std::string& appIniPath);
+  // The text of a new company's app.ini, holding the defaults.
+  static std::string newFileText();
+
+  std::string connectString(const std::string& companyFolder) const;
+};
+
+}  // namespace kivhost

@@ -1,0 +1,118 @@
+#include "CompanyFolder.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "AppSettings.h"
+#include "HostError.h"
+
+namespace kivhost {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const companyFiles[] = {"kiv.db", "app.ini", "user.ini"};
+
+const char userIniText[] =
+    "; Einstellungen des Benutzers für diesen Firmenordner\n"
+    "\n"
+    "[Programm]\n";
+
+fs::path absoluteFolder(const std::string& dir) {
+  if (dir.empty()) throw HostError(exitUsage, "Der Firmenordner fehlt.");
+  fs::path path = fs::absolute(dir).lexically_normal();
+  if (path.filename().empty()) path = path.parent_path();
+  // The folder goes into the connect string, where these would end or open a value.
+  if (path.string().find_first_of(";{}") != std::string::npos)
+    throw HostError(exitCompany, "Der Firmenordner " + path.string() + " darf kein ';', '{' oder '}' enthalten.");
+  return path;
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  out.close();
+  if (!out) throw HostError(exitFailed, path.string() + " kann nicht geschrieben werden.");
+}
+
+void makeFolder(const fs::path& path, fs::perms perms) {
+  std::error_code error;
+  fs::create_directory(path, error);
+  if (!error) fs::permissions(path, perms, error);
+  if (error) throw HostError(exitFailed, path.string() + " kann nicht angelegt werden: " + error.message() + ".");
+}
+
+fs::perms folderPermsUnderUmask() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return static_cast<fs::perms>(0777 & ~mask);
+}
+
+std::string refusal(const fs::path& target) {
+  std::error_code error;
+  for (const char* file : companyFiles)
+    if (fs::exists(target / file, error))
+      return target.string() + " ist schon ein Firmenordner; er bleibt, wie er ist.";
+  if (!fs::is_directory(target, error)) return target.string() + " gibt es schon, und es ist kein Ordner.";
+  return "Der Ordner " + target.string() + " ist nicht leer; ein neuer Firmenordner braucht einen leeren oder neuen Ordner.";
+}
+
+}  // namespace
+
+CompanyFolder CompanyFolder::open(const std::string& dir) {
+  fs::path path = absoluteFolder(dir);
+  std::error_code error;
+  if (!fs::is_directory(path, error))
+    throw HostError(exitCompany, path.string() + " ist kein Firmenordner: den Ordner gibt es nicht.");
+  for (const char* file : companyFiles)
+    if (!fs::is_regular_file(path / file, error))
+      throw HostError(exitCompany, path.string() + " ist kein Firmenordner: " + file +
+                                       " fehlt. Einen neuen legt \"kivhost init\" an.");
+  return CompanyFolder(path.string() + "/");
+}
+
+CompanyFolder CompanyFolder::create(const std::string& dir,
+                                    const std::function<void(const CompanyFolder& underConstruction)>& fill) {
+  fs::path target = absoluteFolder(dir);
+  std::error_code error;
+  fs::create_directories(target.parent_path(), error);
+  if (error)
+    throw HostError(exitFailed, target.parent_path().string() + " kann nicht angelegt werden: " + error.message() + ".");
+  if (fs::exists(target, error) && (!fs::is_directory(target, error) || !fs::is_empty(target, error)))
+    throw HostError(exitCompany, refusal(target));
+
+  std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".neu-XXXXXX")).string();
+  if (!mkdtemp(pattern.data()))
+    throw HostError(exitFailed, "Neben " + target.string() + " kann kein Ordner angelegt werden: " +
+                                    std::strerror(errno) + ".");
+  fs::path building = pattern;
+  try {
+    CompanyFolder company(building.string() + "/");
+    writeFile(company.appIni(), AppSettings::newFileText());
+    writeFile(company.userIni(), userIniText);
+    makeFolder(company.output(), folderPermsUnderUmask());
+    makeFolder(company.work(), fs::perms::owner_all);
+    fill(company);
+    fs::permissions(building, folderPermsUnderUmask());
+    // rename replaces only a missing or empty folder, so a company that
+    // appeared meanwhile is refused here as well.
+    if (std::rename(building.c_str(), target.c_str()) != 0) {
+      int cause = errno;
+      if (cause == ENOTEMPTY || cause == EEXIST || cause == ENOTDIR) throw HostError(exitCompany, refusal(target));
+      throw HostError(exitFailed, target.string() + " kann nicht angelegt werden: " + std::strerror(cause) + ".");
+    }
+  } catch (...) {
+    fs::remove_all(building, error);
+    throw;
+  }
+  return CompanyFolder(target.string() + "/");
+}
+
+}  // namespace kivhost

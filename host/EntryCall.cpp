@@ -1,0 +1,63 @@
+#include "EntryCall.h"
+
+#include <cstring>
+#include <limits>
+#include <utility>
+
+#include "HostError.h"
+#include "Integer.h"
+
+namespace kivhost {
+
+int entryValueCount(std::string_view symbol) {
+  static const std::pair<std::string_view, int> known[] = {
+      // the forms engine's selections and the plain library entries
+      {"Quelb_LGSel_Invoke", 0}, {"Quelb_FGSel_Invoke", 0}, {"Quelb_PlstSel_Invoke", 0},
+      {"Quelb_PfrmSel_Invoke", 0}, {"Quelb60_Invoke", 0}, {"DaycloseAuf", 0}, {"DaycloseBes", 0},
+      {"Quelb_Kiv_Import", 0}, {"Quelb_Kiv_Export", 0}, {"Init", 0}, {"Qlb_CrrReInit", 0},
+      // the designer worker takes the entry and the title of its run
+      {"Quelb_LG_Invoke", 2}, {"Quelb_FG_Invoke", 2},
+  };
+  for (const auto& [name, count] : known)
+    if (name == symbol) return count;
+  return 1;
+}
+
+int callEntry(void* function, const std::vector<intptr_t>& a) {
+  using W = intptr_t;
+  switch (a.size()) {
+    case 0: return reinterpret_cast<int (*)()>(function)();
+    case 1: return reinterpret_cast<int (*)(W)>(function)(a[0]);
+    case 2: return reinterpret_cast<int (*)(W, W)>(function)(a[0], a[1]);
+    case 3: return reinterpret_cast<int (*)(W, W, W)>(function)(a[0], a[1], a[2]);
+    case 4: return reinterpret_cast<int (*)(W, W, W, W)>(function)(a[0], a[1], a[2], a[3]);
+    case 5: return reinterpret_cast<int (*)(W, W, W, W, W)>(function)(a[0], a[1], a[2], a[3], a[4]);
+    case 6: return reinterpret_cast<int (*)(W, W, W, W, W, W)>(function)(a[0], a[1], a[2], a[3], a[4], a[5]);
+    case 7:
+      return reinterpret_cast<int (*)(W, W, W, W, W, W, W)>(function)(a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
+    case 8:
+      return reinterpret_cast<int (*)(W, W, W, W, W, W, W, W)>(function)(a[0], a[1], a[2], a[3], a[4], a[5], a[6],
+                                                                          a[7]);
+  }
+  throw HostError(exitUsage, "Ein Einsprung nimmt höchstens " + std::to_string(maxEntryArguments) + " Werte.");
+}
+
+void ArgumentList::add(const std::string& commandLineText) {
+  if (!commandLineText.starts_with("s:")) {
+    auto number = parseInteger(commandLineText, std::numeric_limits<intptr_t>::min(),
+                               std::numeric_limits<intptr_t>::max());
+    if (number) {
+      values_.push_back(static_cast<intptr_t>(*number));
+      shown_.push_back(std::to_string(*number));
+      isText_.push_back(false);
+      return;
+    }
+  }
+  const std::string& text = texts_.emplace_back(
+      commandLineText.starts_with("s:") ? commandLineText.substr(2) : commandLineText);
+  values_.push_back(reinterpret_cast<intptr_t>(text.c_str()));
+  shown_.push_back(text);
+  isText_.push_back(true);
+}
+
+}  // namespace kivhost

@@ -1,0 +1,81 @@
+#include "Host.h"
+
+#include <cstdio>
+
+#include "HostError.h"
+#include "Transcript.h"
+
+namespace kivhost {
+
+EntryValue EntryValue::fromModule(intptr_t value, bool textWhenPointer) {
+  if (value >= -0xFFFF && value <= 0xFFFF) return {value, std::to_string(value)};
+  if (textWhenPointer) return {value, reinterpret_cast<const char*>(value)};
+  return {value, "pointer"};
+}
+
+Host::Host(std::string programFolder, ModuleTable table, CompanyFolder company, std::string connectString)
+    : programFolder_(std::move(programFolder)),
+      table_(std::move(table)),
+      company_(std::move(company)),
+      connectString_(std::move(connectString)) {}
+
+int Host::start(int32_t id, const EntryValue& launch, const EntryValue& second) {
+  const ModuleRecord* module = table_.find(id);
+  if (!module) throw HostError(exitNotStarted, "Das Modul " + std::to_string(id) + " steht nicht in der Modultabelle.");
+  std::string what = "das Modul " + std::to_string(id) + " (" + module->name + ")";
+  void* entry = libraries_.entry(module->libraryPath(), module->entry, what);
+
+  std::vector<intptr_t> arguments{launch.value, second.value};
+  arguments.resize(static_cast<size_t>(entryValueCount(module->entry)));
+  kiv::Transcript::instance().record("module-start",
+                                     {{"id", std::to_string(id)}, {"param", launch.shown}, {"second", second.shown}});
+  running_.push_back({id, second.value});
+  struct Leave {
+    std::vector<Running>& running;
+    ~Leave() { running.pop_back(); }
+  } leave{running_};
+  int result = callEntry(entry, arguments);
+  kiv::Transcript::instance().record("module-end", {{"id", std::to_string(id)}, {"result", std::to_string(result)}});
+  return result;
+}
+
+int Host::call(const std::string& library, const std::string& symbol, const ArgumentList& arguments) {
+  if (!isPlainName(library) || !isPlainName(symbol))
+    throw HostError(exitUsage, "Bibliothek und Einsprung bestehen nur aus Buchstaben, Ziffern und '_'.");
+  std::string path = table_.findLibrary(library);
+  if (path.empty()) throw HostError(exitNotStarted, "Die Bibliothek lib" + library + ".so fehlt.");
+  void* entry = libraries_.entry(path, symbol, symbol);
+  int result = callEntry(entry, arguments.values());
+  kiv::Transcript::instance().record("entry-end",
+                                     {{"library", library}, {"entry", symbol}, {"result", std::to_string(result)}});
+  return result;
+}
+
+bool Host::loadModule(int32_t moduleId, intptr_t launchParam, intptr_t second, bool) {
+  try {
+    start(moduleId, EntryValue::fromModule(launchParam, false), EntryValue::fromModule(second, true));
+    return true;
+  } catch (const HostError& error) {
+    if (error.status() != exitNotStarted) throw;
+    // The asking module carries on with false; the person and the transcript learn why.
+    std::fprintf(stderr, "kivhost: %s\n", error.what());
+    kiv::Transcript::instance().record("module-error", {{"id", std::to_string(moduleId)}, {"text", error.what()}});
+    return false;
+  }
+}
+
+// Starts run synchronously on the one thread whether or not a dialog is
+// modal, so there is nothing to unlock.
+void Host::allowLoad() {}
+
+std::string Host::moduleName(int32_t moduleId) {
+  const ModuleRecord* module = table_.find(moduleId);
+  return module ? module->name : std::string();
+}
+
+CDatabase* Host::connection() { return nullptr; }
+std::string Host::connectSaveClose() { return connectString_; }
+bool Host::connect(const char*) { return false; }
+bool Host::connectRestore(const char*) { return false; }
+
+}  // namespace kivhost

@@ -1,0 +1,63 @@
+#pragma once
+// The host of one kivhost command: it owns the company's connection and the
+// loaded libraries, and starts modules by id for the command line and for
+// modules that ask for another (Qlb_AppModLoad), nested, on this one thread.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CompanyFolder.h"
+#include "EntryCall.h"
+#include "HostServices.h"
+#include "Libraries.h"
+#include "ModuleTable.h"
+
+namespace kivhost {
+
+// One value handed to an entry, with the way the transcript shows it.
+struct EntryValue {
+  intptr_t value = 0;
+  std::string shown = "0";
+  // A value a module passes: small ones are numbers; above 0xFFFF it is a
+  // pointer, shown as "pointer", or (as the second value) a text.
+  static EntryValue fromModule(intptr_t value, bool textWhenPointer);
+};
+
+class Host final : public kiv::HostServices {
+ public:
+  Host(std::string programFolder, ModuleTable table, CompanyFolder company, std::string connectString);
+
+  // Starts the module and returns its entry's result; HostError(exitNotStarted)
+  // when the id is unknown or the library or entry is missing.
+  int start(int32_t id, const EntryValue& launch, const EntryValue& second);
+  // Calls a library entry that is no module (Init, Disclear, ...) with the arguments.
+  int call(const std::string& library, const std::string& symbol, const ArgumentList& arguments);
+
+  CDatabase* connection() override;
+  std::string connectSaveClose() override;
+  bool connect(const char* connectText) override;
+  bool connectRestore(const char* saved) override;
+  bool loadModule(int32_t moduleId, intptr_t launchParam, intptr_t second, bool flag) override;
+  void allowLoad() override;
+  intptr_t moduleSecondValue() override { return running_.empty() ? 0 : running_.back().second; }
+  std::string moduleName(int32_t moduleId) override;
+  std::string dataPath() override { return company_.path(); }
+  std::string programDir() override { return programFolder_; }
+  std::string userIniPath() override { return company_.userIni(); }
+  std::string appIniPath() override { return company_.appIni(); }
+
+ private:
+  struct Running {
+    int32_t id;
+    intptr_t second;
+  };
+  std::string programFolder_;
+  ModuleTable table_;
+  CompanyFolder company_;
+  std::string connectString_;
+  Libraries libraries_;
+  std::vector<Running> running_;
+};
+
+}  // namespace kivhost

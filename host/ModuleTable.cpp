@@ -1,0 +1,110 @@
+#include "ModuleTable.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "HostError.h"
+#include "Integer.h"
+
+namespace kivhost {
+
+namespace fs = std::filesystem;
+
+bool isPlainName(const std::string& text) {
+  if (text.empty()) return false;
+  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+}
+
+namespace {
+
+std::vector<std::string> splitTabs(const std::string& line) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+    fields.push_back(line.substr(start, tab - start));
+  fields.push_back(line.substr(start));
+  return fields;
+}
+
+[[noreturn]] void fail(const std::string& origin, const std::string& what) {
+  throw HostError(exitFailed, "Modultabelle " + origin + ": " + what);
+}
+
+void readFile(const fs::path& file, const std::string& libraryFolder, std::vector<ModuleRecord>& out) {
+  std::ifstream in(file);
+  if (!in) throw HostError(exitFailed, "Modultabelle " + file.string() + " kann nicht gelesen werden.");
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    std::string origin = file.string() + ":" + std::to_string(number);
+    std::vector<std::string> fields = splitTabs(line);
+    if (fields.size() != 4)
+      fail(origin, "erwartet vier durch Tabulator getrennte Felder (Modulnummer, Bibliothek, Einsprung, Name), gefunden " +
+                       std::to_string(fields.size()) + ".");
+    std::optional<int32_t> id = parseModuleId(fields[0]);
+    if (!id) fail(origin, "\"" + fields[0] + "\" ist keine Modulnummer.");
+    if (!isPlainName(fields[1])) fail(origin, "\"" + fields[1] + "\" ist kein Bibliotheksname.");
+    if (!isPlainName(fields[2])) fail(origin, "\"" + fields[2] + "\" ist kein Einsprungname.");
+    if (fields[3].empty()) fail(origin, "der Name des Moduls fehlt.");
+    out.push_back({*id, fields[1], fields[2], fields[3], libraryFolder, origin});
+  }
+}
+
+}  // namespace
+
+ModuleTable ModuleTable::read(const std::vector<ModuleSource>& sources) {
+  ModuleTable table;
+  for (const ModuleSource& source : sources) {
+    std::error_code error;
+    table.libraryFolders_.push_back(source.libraryFolder);
+    if (!source.required && !fs::exists(source.tableFolder, error)) continue;
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(source.tableFolder, error))
+      if (entry.path().extension() == ".tsv") files.push_back(entry.path());
+    if (error)
+      throw HostError(exitFailed, "Der Ordner der Modultabelle " + source.tableFolder +
+                                      " kann nicht gelesen werden: " + error.message() + ".");
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) readFile(file, source.libraryFolder, table.records_);
+  }
+  std::stable_sort(table.records_.begin(), table.records_.end(),
+                   [](const ModuleRecord& a, const ModuleRecord& b) { return a.id < b.id; });
+  for (size_t i = 1; i < table.records_.size(); ++i)
+    if (table.records_[i].id == table.records_[i - 1].id)
+      fail(table.records_[i].origin, "Modulnummer " + std::to_string(table.records_[i].id) +
+                                         " steht schon in " + table.records_[i - 1].origin + ".");
+  return table;
+}
+
+std::vector<ModuleSource> ModuleTable::standardSources(const std::string& programFolder) {
+  // A program folder without any deliverable has no table folder yet.
+  std::vector<ModuleSource> sources{{programFolder + "data/modules", programFolder, false}};
+  // Test modules never ship: only a test run names their folder, which holds
+  // their table files and their libraries together.
+  if (const char* extra = std::getenv("KIV_EXTRA_MODULES"); extra && *extra) {
+    std::string folder = extra;
+    if (folder.back() != '/') folder += '/';
+    sources.push_back({folder, folder, true});
+  }
+  return sources;
+}
+
+const ModuleRecord* ModuleTable::find(int32_t id) const {
+  auto at = std::lower_bound(records_.begin(), records_.end(), id,
+                             [](const ModuleRecord& r, int32_t wanted) { return r.id < wanted; });
+  return at != records_.end() && at->id == id ? &*at : nullptr;
+}
+
+std::string ModuleTable::findLibrary(const std::string& library) const {
+  std::error_code error;
+  for (const std::string& folder : libraryFolders_)
+    if (std::string path = folder + "lib" + library + ".so"; fs::is_regular_file(path, error)) return path;
+  return {};
+}
+
+}  // namespace kivhost

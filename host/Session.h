@@ -1,0 +1,29 @@
+#pragma once
+// What one run sets up around the modules it starts: the host services, the
+// version record and system information, today's date, the desktop that
+// follows the script, and the transcript file. Undone when the run ends, so
+// libraries detaching at exit find no host behind them.
+#include <optional>
+#include <string>
+
+#include "AppSettings.h"
+#include "Host.h"
+#include "QlbDate.h"
+
+namespace kivhost {
+
+struct SessionOptions {
+  std::optional<QlbDate> today;
+  std::string scriptPath;      // empty: no script, every message box is unanswered
+  std::string transcriptPath;  // empty: the transcript goes to standard output only
+};
+
+class Session {
+ public:
+  Session(Host& host, const AppSettings& settings, const SessionOptions& options);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+};
+
+}  // namespace kivhost

@@ -1,0 +1,141 @@
+// kivhost: creates company folders and runs the modules on them.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "AppSettings.h"
+#include "CommandLine.h"
+#include "CompanyFolder.h"
+#include "EntryCall.h"
+#include "Host.h"
+#include "HostError.h"
+#include "Integer.h"
+#include "ModuleTable.h"
+#include "ProgramFolder.h"
+#include "Session.h"
+#include "Transcript.h"
+
+using namespace kivhost;
+
+namespace {
+
+const char usage[] =
+    "Aufruf:\n"
+    "  kivhost init ORDNER [--demo]\n"
+    "      legt einen neuen Firmenordner an (mit --demo die Beispielfirma)\n"
+    "  kivhost run ORDNER MODUL [PARAMETER [ZWEITER_WERT]] [--script DATEI] [--today JJJJ-MM-TT] [--transcript DATEI]\n"
+    "      startet das Modul mit der Anwendungsmodulnummer MODUL auf der Firma\n"
+    "  kivhost call ORDNER BIBLIOTHEK EINSPRUNG [WERT...] [--script DATEI] [--today JJJJ-MM-TT] [--transcript DATEI]\n"
+    "      ruft einen Einsprung einer Bibliothek auf, der kein Modul ist (Init, ...)\n"
+    "  kivhost modules\n"
+    "      zeigt die Modultabelle\n";
+
+const std::set<std::string_view> sessionOptions{"script", "today", "transcript"};
+
+SessionOptions sessionOptionsOf(const CommandLine& line) {
+  SessionOptions options;
+  if (const std::string* today = line.option("today")) options.today = parseDate(*today);
+  if (const std::string* script = line.option("script")) options.scriptPath = *script;
+  if (const std::string* transcript = line.option("transcript")) options.transcriptPath = *transcript;
+  return options;
+}
+
+// Runs `work` on the company with everything a run installs, then prints the
+// transcript (also when the run failed, so the person sees how far it came).
+template <class Work>
+int runOnCompany(const std::string& dir, const SessionOptions& options, Work work) {
+  CompanyFolder company = CompanyFolder::open(dir);
+  AppSettings settings = AppSettings::read(company.appIni());
+  std::string program = programFolder();
+  Host host(program, ModuleTable::read(ModuleTable::standardSources(program)), company,
+            settings.connectString(company.path()));
+  int status = exitOk;
+  std::string failure;
+  try {
+    Session session(host, settings, options);
+    work(host);
+  } catch (const HostError& error) {
+    status = error.status();
+    failure = error.what();
+  } catch (const std::exception& error) {
+    status = exitFailed;
+    failure = std::string("Der Lauf endete mit einem Fehler: ") + error.what();
+  }
+  for (const std::string& line : kiv::Transcript::instance().lines()) std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+  if (status != exitOk) throw HostError(static_cast<ExitStatus>(status), failure);
+  return exitOk;
+}
+
+int commandInit(const std::vector<std::string>& words) {
+  CommandLine line = CommandLine::parse(words, {}, {"demo"});
+  if (line.positional.size() != 1) throw HostError(exitUsage, usage);
+  if (line.flags.contains("demo"))
+    throw HostError(exitUsage, "Die Beispielfirma kann diese Fassung von kivhost noch nicht anlegen.");
+  CompanyFolder company = CompanyFolder::create(line.positional[0], [&](const CompanyFolder& building) {
+    std::FILE* database = std::fopen(building.database().c_str(), "wx");
+    if (!database || std::fclose(database) != 0)
+      throw HostError(exitFailed, building.database() + " kann nicht angelegt werden.");
+  });
+  std::printf("Firmenordner %s angelegt.\n", company.path().c_str());
+  return exitOk;
+}
+
+int commandRun(const std::vector<std::string>& words) {
+  CommandLine line = CommandLine::parse(words, sessionOptions, {});
+  if (line.positional.size() < 2 || line.positional.size() > 4) throw HostError(exitUsage, usage);
+  std::optional<int32_t> id = parseModuleId(line.positional[1]);
+  if (!id) throw HostError(exitUsage, "\"" + line.positional[1] + "\" ist keine Anwendungsmodulnummer.");
+  ArgumentList values;
+  for (size_t i = 2; i < line.positional.size(); ++i) values.add(line.positional[i]);
+  auto value = [&](size_t i) { return i < values.size() ? EntryValue{values.values()[i], values.shown(i)} : EntryValue{}; };
+  return runOnCompany(line.positional[0], sessionOptionsOf(line),
+                      [&](Host& host) { host.start(*id, value(0), value(1)); });
+}
+
+int commandCall(const std::vector<std::string>& words) {
+  CommandLine line = CommandLine::parse(words, sessionOptions, {});
+  if (line.positional.size() < 3) throw HostError(exitUsage, usage);
+  if (line.positional.size() > 3 + maxEntryArguments)
+    throw HostError(exitUsage, "Ein Einsprung nimmt höchstens " + std::to_string(maxEntryArguments) + " Werte.");
+  ArgumentList arguments;
+  for (size_t i = 3; i < line.positional.size(); ++i) arguments.add(line.positional[i]);
+  return runOnCompany(line.positional[0], sessionOptionsOf(line),
+                      [&](Host& host) { host.call(line.positional[1], line.positional[2], arguments); });
+}
+
+int commandModules(const std::vector<std::string>& words) {
+  CommandLine line = CommandLine::parse(words, {}, {});
+  if (!line.positional.empty()) throw HostError(exitUsage, usage);
+  ModuleTable table = ModuleTable::read(ModuleTable::standardSources(programFolder()));
+  for (const ModuleRecord& module : table.records())
+    std::printf("%d\t%s\t%s\t%s\n", module.id, module.library.c_str(), module.entry.c_str(), module.name.c_str());
+  return exitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> words(argv + 1, argv + argc);
+  try {
+    if (words.empty()) throw HostError(exitUsage, usage);
+    std::string command = words.front();
+    words.erase(words.begin());
+    if (command == "init") return commandInit(words);
+    if (command == "run") return commandRun(words);
+    if (command == "call") return commandCall(words);
+    if (command == "modules") return commandModules(words);
+    if (command == "help" || command == "--help") {
+      std::fputs(usage, stdout);
+      return exitOk;
+    }
+    throw HostError(exitUsage, "Unbekannter Befehl \"" + command + "\".\n" + usage);
+  } catch (const HostError& error) {
+    std::fprintf(stderr, "kivhost: %s\n", error.what());
+    return error.status();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "kivhost: %s\n", error.what());
+    return exitFailed;
+  }
+}

@@ -1,0 +1,122 @@
+// kivhost run and call on a company folder with the test modules: what
+// reaches an entry, nested starts, and the runs that cannot start.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "KivhostProcess.h"
+
+using kivtest::runKivhost;
+using kivtest::TempFolder;
+
+namespace {
+
+class Run : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto init = runKivhost({"init", company});
+    ASSERT_EQ(init.status, 0) << init.err;
+  }
+  TempFolder temp;
+  std::string company = temp / "firma";
+};
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST_F(Run, StartsModuleByIdWithLaunchParameterAndToday) {
+  auto run = runKivhost({"run", company, "90001", "5", "--today", "2024-03-01"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> expected{
+      "module-start id=90001 param=5 second=0",
+      "probe id=90001 launch=5 second=0 today=2024-03-01 data=" + company + "/",
+      "module-end id=90001 result=6",
+  };
+  EXPECT_EQ(run.lines(), expected);
+}
+
+TEST_F(Run, TranscriptFileHoldsWhatIsPrinted) {
+  std::string file = temp / "protokoll.txt";
+  auto run = runKivhost({"run", company, "90001", "--transcript", file});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(kivtest::readFile(file), run.out);
+  EXPECT_TRUE(contains(run.out, "module-end id=90001 result=1")) << run.out;
+}
+
+TEST_F(Run, NestedStartsReturnInsideTheCallerAndUnknownIdsGiveFalse) {
+  auto run = runKivhost({"run", company, "90002", "3"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> lines = run.lines();
+  ASSERT_EQ(lines.size(), 12u) << run.out;
+  EXPECT_EQ(lines[0], "module-start id=90002 param=3 second=0");
+  EXPECT_EQ(lines[1], "module-start id=90003 param=30 second=0");
+  EXPECT_EQ(lines[2], "probe id=90003 launch=30");
+  EXPECT_EQ(lines[3], "module-end id=90003 result=7");
+  EXPECT_EQ(lines[4], "probe id=90002 started=1");
+  EXPECT_EQ(lines[5], "module-start id=90001 param=1 second=\"Liste der Kunden\"");
+  EXPECT_TRUE(lines[6].starts_with("probe id=90001 launch=1 second=\"Liste der Kunden\" ")) << lines[6];
+  EXPECT_EQ(lines[7], "module-end id=90001 result=2");
+  EXPECT_EQ(lines[8], "probe id=90002 second=0");
+  EXPECT_TRUE(lines[9].starts_with("module-error id=99999 ")) << lines[9];
+  EXPECT_EQ(lines[10], "probe id=90002 started=0");
+  EXPECT_EQ(lines[11], "module-end id=90002 result=0");
+  EXPECT_TRUE(contains(run.err, "99999")) << run.err;
+}
+
+TEST_F(Run, SecondValueReachesTheModuleAsArgumentOrThroughTheRuntime) {
+  auto designer = runKivhost({"run", company, "90006", "0x10", "Entwurf der Rechnung"});
+  ASSERT_EQ(designer.status, 0) << designer.err;
+  EXPECT_TRUE(contains(designer.out, "module-start id=90006 param=16 second=\"Entwurf der Rechnung\"")) << designer.out;
+  EXPECT_TRUE(contains(designer.out, "probe id=90006 launch=16 title=\"Entwurf der Rechnung\"")) << designer.out;
+
+  auto module = runKivhost({"run", company, "90001", "0", "Rechnungen"});
+  ASSERT_EQ(module.status, 0) << module.err;
+  EXPECT_TRUE(contains(module.out, "probe id=90001 launch=0 second=Rechnungen ")) << module.out;
+}
+
+TEST_F(Run, CallPassesNumbersAndTextsToALibraryEntry) {
+  auto init = runKivhost({"call", company, "Hostprobe", "Init"});
+  ASSERT_EQ(init.status, 0) << init.err;
+  EXPECT_EQ(init.lines(), std::vector<std::string>{"entry-end library=Hostprobe entry=Init result=42"});
+
+  auto args = runKivhost({"call", company, "Hostprobe", "Probe_Args", "-12", "Zahlungslauf Mai", "s:7", "-3"});
+  ASSERT_EQ(args.status, 0) << args.err;
+  EXPECT_TRUE(contains(args.out, "probe number=-12 text=\"Zahlungslauf Mai\" digits=7 small=-3\n")) << args.out;
+}
+
+TEST_F(Run, RunsThatCannotStartSayWhyAndLeaveTheCompanyAlone) {
+  struct Case {
+    std::vector<std::string> words;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"run", company, "99999"}, 4, "99999 steht nicht in der Modultabelle"},
+      {{"run", company, "90005"}, 4, "libHostprobe_Missing.so"},
+      {{"run", company, "90004"}, 4, "keinen Einsprung Probe_Missing"},
+      {{"call", company, "Hostprobe", "Probe_Missing"}, 4, "keinen Einsprung Probe_Missing"},
+      {{"call", company, "../Hostprobe", "Init"}, 2, "nur aus Buchstaben"},
+      {{"run", company, "zehn"}, 2, "keine Anwendungsmodulnummer"},
+      {{"run", company, "90001", "1", "2", "3"}, 2, "Aufruf"},
+      {{"run", company, "90001", "--today", "2023-02-29"}, 2, "kein Datum"},
+      {{"run", company, "90001", "--heute", "2023-02-28"}, 2, "Unbekannte Angabe --heute"},
+      {{"run", temp / "anderswo", "90001"}, 3, "kein Firmenordner"},
+      {{"run", temp.path(), "90001"}, 3, "kiv.db fehlt"},
+  };
+  for (const Case& c : cases) {
+    std::string before = kivtest::snapshot(temp.path());
+    auto run = runKivhost(c.words);
+    EXPECT_EQ(run.status, c.status) << c.message << ": " << run.err;
+    EXPECT_TRUE(contains(run.err, c.message)) << c.message << ": " << run.err;
+    EXPECT_EQ(kivtest::snapshot(temp.path()), before) << c.message;
+  }
+}
+
+TEST_F(Run, ModuleThatIsNotThereStartsNothingElse) {
+  auto run = runKivhost({"run", company, "90005"});
+  EXPECT_EQ(run.status, 4);
+  EXPECT_TRUE(std::none_of(run.lines().begin(), run.lines().end(),
+                           [](const std::string& l) { return l.starts_with("module-start"); }))
+      << run.out;
+}
