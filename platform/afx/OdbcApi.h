@@ -13,7 +13,6 @@ typedef unsigned short WCHAR;
 typedef WCHAR* LPWSTR;
 typedef const WCHAR* LPCWSTR;
 typedef DWORD* LPDWORD;
-typedef void* HINSTANCE;
 typedef unsigned char UCHAR;
 typedef signed char SCHAR;
 typedef SCHAR SQLSCHAR;
