@@ -1,5 +1,6 @@
 #include "ScriptedDesktop.h"
 
+#include "Clock.h"
 #include "MessageQueue.h"
 #include "Transcript.h"
 #include "UserInput.h"
@@ -36,7 +37,14 @@ std::string shownText(HWND control) {
 
 }  // namespace
 
-ScriptedDesktop::ScriptedDesktop(Script script) : script_(std::move(script)) {}
+ScriptedDesktop::ScriptedDesktop(Script script)
+    : script_(std::move(script)), clockWasVirtual_(Clock::instance().isVirtual()) {
+  Clock::instance().useVirtualTime();
+}
+
+ScriptedDesktop::~ScriptedDesktop() {
+  if (!clockWasVirtual_) Clock::instance().useRealTime();
+}
 
 void ScriptedDesktop::fail(const ScriptStep* step, HWND active, const std::string& why) {
   std::string where = step ? script_.name() + " line " + std::to_string(step->line) + " (" + step->source + ")"
