@@ -8,30 +8,24 @@
 
 #include "CompanyDatabase.h"
 #include "QlbDBCountSet.h"
+#include "CompanyTest.h"
 #include "KivhostProcess.h"
 
+using kivtest::contains;
 using kivtest::runKivhost;
 using kivtest::TempFolder;
 
 namespace {
 
-class Database : public ::testing::Test {
+class Database : public kivtest::CompanyTest {
  protected:
-  void SetUp() override {
-    auto init = runKivhost({"init", company});
-    ASSERT_EQ(init.status, 0) << init.err;
-  }
   void execute(const std::string& sql) {
     CDatabase db;
     std::string error;
     ASSERT_TRUE(kiv::db::openDatabase(db, kiv::db::companyConnectString(company + "/kiv.db"), error)) << error;
     db.ExecuteSQL(sql.c_str());
   }
-  TempFolder temp;
-  std::string company = temp / "firma";
 };
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 
