@@ -22,6 +22,8 @@ class ScriptedDesktop : public Desktop {
   ~ScriptedDesktop() override;
 
   int messageBox(const MessageBoxRequest& request) override;
+  // A `printer` step chooses; without one the default printer is taken.
+  int choosePrinter(const PrinterRequest& request) override;
   void waitForInput(HWND active) override;
   void poll(HWND active) override;
 
