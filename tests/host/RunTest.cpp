@@ -4,26 +4,13 @@
 
 #include <algorithm>
 
+#include "CompanyTest.h"
 #include "KivhostProcess.h"
 
+using kivtest::contains;
 using kivtest::runKivhost;
-using kivtest::TempFolder;
 
-namespace {
-
-class Run : public ::testing::Test {
- protected:
-  void SetUp() override {
-    auto init = runKivhost({"init", company});
-    ASSERT_EQ(init.status, 0) << init.err;
-  }
-  TempFolder temp;
-  std::string company = temp / "firma";
-};
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-}  // namespace
+class Run : public kivtest::CompanyTest {};
 
 TEST_F(Run, StartsModuleByIdWithLaunchParameterAndToday) {
   auto run = runKivhost({"run", company, "90001", "5", "--today", "2024-03-01"});
