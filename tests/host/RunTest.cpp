@@ -108,6 +108,9 @@ TEST_F(Run, RunsThatCannotStartSayWhyAndLeaveTheCompanyAlone) {
       {{"run", company, "90004"}, 4, "keinen Einsprung Probe_Missing"},
       {{"call", company, "Hostprobe", "Probe_Missing"}, 4, "keinen Einsprung Probe_Missing"},
       {{"call", company, "../Hostprobe", "Init"}, 2, "nur aus Buchstaben"},
+      // Hostlinked reaches Hostprobe's Init through its link, but has none.
+      {{"call", company, "Hostlinked", "Init"}, 4, "keinen Einsprung Init"},
+      {{"run", company, "90011"}, 4, "keinen Einsprung Init"},
       {{"run", company, "zehn"}, 2, "keine Anwendungsmodulnummer"},
       {{"run", company, "90001", "1", "2", "3"}, 2, "Aufruf"},
       {{"run", company, "90001", "--today", "2023-02-29"}, 2, "kein Datum"},
