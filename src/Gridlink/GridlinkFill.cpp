@@ -6,6 +6,7 @@
 #include "CRecordset.h"
 #include "GridCells.h"
 #include "Gridlink.h"
+#include "QlbWindowHelpers.h"
 #include "Window.h"
 
 using namespace kiv::spread;
@@ -44,6 +45,14 @@ long pictureCount(IPictureDisp** pictures) {
   while (pictures[n]) ++n;
   return n;
 }
+
+// The wait cursor for as long as a fetch runs.
+struct BusyCursor {
+  BusyCursor() { Qlb_Busy(); }
+  ~BusyCursor() { Qlb_Unbusy(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 // The 0-based index of the current record.
 long currentIndex(CRecordset& rs) {
@@ -150,6 +159,7 @@ int Gridlink::Fill(long row, long count, long* loaded, int direction) {
   g.SetRow(row);
   g.SetCol(g.GetStartingColNumber());
   if (!m_pSet) return 0;
+  BusyCursor busy;
   CRecordset& rs = *m_pSet;
   if (count >= 0 && !(rs.IsBOF() && rs.IsEOF())) {
     switch (direction) {
