@@ -341,9 +341,12 @@ void CRecordset::execute() {
       fetchByColumn();
   } catch (...) {
     SQLFreeStmt(m_hstmt, SQL_CLOSE);
+    store_.clearRows();
+    store_.finishLoad();
     throw;
   }
   SQLFreeStmt(m_hstmt, SQL_CLOSE);
+  store_.finishLoad();
   unaddressable_.assign(static_cast<size_t>(store_.rows()), false);
   place(store_.firstLive(), 1);
 }
