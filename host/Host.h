@@ -40,6 +40,7 @@ class Host final : public kiv::HostServices {
   bool connectRestore(const char* saved) override;
   bool loadModule(int32_t moduleId, intptr_t launchParam, intptr_t second, bool flag) override;
   void allowLoad() override;
+  intptr_t moduleSecondValue() override { return running_.empty() ? 0 : running_.back().second; }
   std::string moduleName(int32_t moduleId) override;
   std::string dataPath() override { return company_.path(); }
   std::string programDir() override { return programFolder_; }

@@ -71,6 +71,8 @@ int runOnCompany(const std::string& dir, const SessionOptions& options, Work wor
 int commandInit(const std::vector<std::string>& words) {
   CommandLine line = CommandLine::parse(words, {}, {"demo"});
   if (line.positional.size() != 1) throw HostError(exitUsage, usage);
+  if (line.flags.contains("demo"))
+    throw HostError(exitUsage, "Die Beispielfirma kann diese Fassung von kivhost noch nicht anlegen.");
   CompanyFolder company = CompanyFolder::create(line.positional[0], [&](const CompanyFolder& building) {
     std::FILE* database = std::fopen(building.database().c_str(), "wx");
     if (!database || std::fclose(database) != 0)

@@ -27,6 +27,9 @@ class HostServices {
   // has returned; true when the module was started.
   virtual bool loadModule(int32_t moduleId, intptr_t launchParam, intptr_t second, bool flag) = 0;
   virtual void allowLoad() = 0;
+  // The second value of the module that runs now (the forms engine gives its
+  // print and designer runs their window title there); 0 outside a module.
+  virtual intptr_t moduleSecondValue() { return 0; }
   // The module's name as the module table gives it; empty when unknown.
   virtual std::string moduleName(int32_t moduleId) = 0;
 

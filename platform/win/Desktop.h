@@ -3,6 +3,7 @@
 // follows a script; another front end implements the same interface. Nothing
 // in src/ knows which desktop runs.
 #include <string>
+#include <vector>
 
 #include "win_types.h"
 
@@ -17,11 +18,20 @@ struct MessageBoxRequest {
   int kind = 0;         // 0 OK, 1 OK/cancel, 2 abort/retry/ignore, 3 yes/no/cancel, 4 yes/no, 5 retry/cancel
 };
 
+struct PrinterRequest {
+  std::vector<std::string> printers;  // as the user sees them, "device auf port"
+  int current = 0;                    // the printer of the job so far
+  int defaultPrinter = 0;             // the company's default printer
+};
+
 class Desktop {
  public:
   virtual ~Desktop() = default;
   // Shows the box and returns the button chosen, as IDOK ... IDNO.
   virtual int messageBox(const MessageBoxRequest& request) = 0;
+  // The printer selection: the index of the printer chosen, or -1 when the
+  // user cancelled. A desktop that cannot ask takes the default printer.
+  virtual int choosePrinter(const PrinterRequest& request) { return request.defaultPrinter; }
 };
 
 // The desktop of this process; the host installs one before it starts a module.

@@ -30,7 +30,7 @@ TEST_F(Run, StartsModuleByIdWithLaunchParameterAndToday) {
   ASSERT_EQ(run.status, 0) << run.err;
   std::vector<std::string> expected{
       "module-start id=90001 param=5 second=0",
-      "probe id=90001 launch=5 today=2024-03-01 data=" + company + "/",
+      "probe id=90001 launch=5 second=0 today=2024-03-01 data=" + company + "/",
       "module-end id=90001 result=6",
   };
   EXPECT_EQ(run.lines(), expected);
@@ -48,23 +48,31 @@ TEST_F(Run, NestedStartsReturnInsideTheCallerAndUnknownIdsGiveFalse) {
   auto run = runKivhost({"run", company, "90002", "3"});
   ASSERT_EQ(run.status, 0) << run.err;
   std::vector<std::string> lines = run.lines();
-  ASSERT_EQ(lines.size(), 8u) << run.out;
+  ASSERT_EQ(lines.size(), 12u) << run.out;
   EXPECT_EQ(lines[0], "module-start id=90002 param=3 second=0");
   EXPECT_EQ(lines[1], "module-start id=90003 param=30 second=0");
   EXPECT_EQ(lines[2], "probe id=90003 launch=30");
   EXPECT_EQ(lines[3], "module-end id=90003 result=7");
   EXPECT_EQ(lines[4], "probe id=90002 started=1");
-  EXPECT_TRUE(lines[5].starts_with("module-error id=99999 ")) << lines[5];
-  EXPECT_EQ(lines[6], "probe id=90002 started=0");
-  EXPECT_EQ(lines[7], "module-end id=90002 result=0");
+  EXPECT_EQ(lines[5], "module-start id=90001 param=1 second=\"Liste der Kunden\"");
+  EXPECT_TRUE(lines[6].starts_with("probe id=90001 launch=1 second=\"Liste der Kunden\" ")) << lines[6];
+  EXPECT_EQ(lines[7], "module-end id=90001 result=2");
+  EXPECT_EQ(lines[8], "probe id=90002 second=0");
+  EXPECT_TRUE(lines[9].starts_with("module-error id=99999 ")) << lines[9];
+  EXPECT_EQ(lines[10], "probe id=90002 started=0");
+  EXPECT_EQ(lines[11], "module-end id=90002 result=0");
   EXPECT_TRUE(contains(run.err, "99999")) << run.err;
 }
 
-TEST_F(Run, SecondValueReachesTheEntryThatTakesIt) {
-  auto run = runKivhost({"run", company, "90006", "0x10", "Entwurf der Rechnung"});
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(contains(run.out, "module-start id=90006 param=16 second=\"Entwurf der Rechnung\"")) << run.out;
-  EXPECT_TRUE(contains(run.out, "probe id=90006 launch=16 title=\"Entwurf der Rechnung\"")) << run.out;
+TEST_F(Run, SecondValueReachesTheModuleAsArgumentOrThroughTheRuntime) {
+  auto designer = runKivhost({"run", company, "90006", "0x10", "Entwurf der Rechnung"});
+  ASSERT_EQ(designer.status, 0) << designer.err;
+  EXPECT_TRUE(contains(designer.out, "module-start id=90006 param=16 second=\"Entwurf der Rechnung\"")) << designer.out;
+  EXPECT_TRUE(contains(designer.out, "probe id=90006 launch=16 title=\"Entwurf der Rechnung\"")) << designer.out;
+
+  auto module = runKivhost({"run", company, "90001", "0", "Rechnungen"});
+  ASSERT_EQ(module.status, 0) << module.err;
+  EXPECT_TRUE(contains(module.out, "probe id=90001 launch=0 second=Rechnungen ")) << module.out;
 }
 
 TEST_F(Run, CallPassesNumbersAndTextsToALibraryEntry) {

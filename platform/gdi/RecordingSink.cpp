@@ -1,0 +1,24 @@
+#include "RecordingSink.h"
+
+namespace kiv::gdi {
+
+bool RecordingSink::beginDocument(const std::string& title, const PageFormat& format) {
+  recording_->documents.push_back(RecordedDocument{title, format, {}, false, false});
+  return true;
+}
+
+bool RecordingSink::beginPage() {
+  current().pages.emplace_back();
+  return true;
+}
+
+void RecordingSink::drawText(const TextRun& run) { current().pages.back().texts.push_back(run); }
+
+bool RecordingSink::endDocument() {
+  current().finished = true;
+  return true;
+}
+
+void RecordingSink::abortDocument() { current().aborted = true; }
+
+}  // namespace kiv::gdi

@@ -1,0 +1,31 @@
+#pragma once
+// File names: the program folder, joining folder, name and extension, and a
+// path as it is shown in a message. Paths use '/'; a '\' in a name coming
+// from an old settings file is taken as a separator too.
+#include <string>
+
+// The program folder, ending in '/', into the buffer of size bytes. The
+// instance names a library; all libraries live in the program folder.
+char* Qlb_LfnProgDirName(char* buffer, unsigned size, const void* instance);
+
+// folder + name, and the extension (with or without its dot) in place of the
+// name's own when one is given. A name that is a full path keeps its folder.
+// The result may be written over the folder argument; size defaults to the
+// path buffers of the modules.
+char* Qlb_LfnNameMake(char* out, const char* folder, const char* name, const char* ext, unsigned size = 260);
+
+// The path as shown in a message; with a width above 0 a longer path becomes
+// its first 3 characters, "..." and its last width - 6. The text lives in one
+// of four rotating buffers.
+const char* Qlb_LfnNameOut(const char* path, int width);
+
+namespace kiv {
+
+// The program folder ending in '/': the host's, else $KIV_PROGRAM_DIR, else
+// the folder of the running program.
+std::string programFolder();
+
+// The text shortened to at most width characters: head, "...", tail.
+std::string shortenMiddle(const std::string& text, size_t width, size_t head = 3);
+
+}  // namespace kiv

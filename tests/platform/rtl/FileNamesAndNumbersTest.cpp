@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Lfn.h"
+#include "NumberText.h"
+#include "RtlFixtures.h"
+#include "Wildcard.h"
+
+namespace {
+
+TEST(WildcardTest, MatchesAsTheDesktopsFinders) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool match;
+  };
+  const Case cases[] = {
+      {"FIBU*.*", "fibu2004.db", true},  {"FIBU*.*", "FIBU2004", true},    {"FIBU*.*", "XFIBU", false},
+      {"*.*", "ohne", true},             {"*.*", ".versteckt", true},      {"*", "", true},
+      {"*.ASC", "lohn.asc", true},       {"*.ASC", "lohn.asc.bak", false}, {"*.", "ohne", true},
+      {"*.", "mit.ext", false},          {"?.txt", "a.txt", true},         {"?.txt", "ab.txt", false},
+      {"a*b*c", "aXXbYYc", true},        {"a*b*c", "aXXbYY", false},       {"*ab", "aab", true},
+      {"Ä*.ini", "äpfel.INI", true},     {"?pfel", "äpfel", true},         {"ÜBER", "über", true},
+      {"l??.lst", "L13.LST", true},      {"", "x", false},                 {"**x", "abx", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(kiv::wildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+TEST(WildcardTest, FindsFolderEntriesWithoutRegardToCase) {
+  rtltest::ScratchFolder folder;
+  folder.write("Fjoins.ini", "");
+  EXPECT_EQ(kiv::findNameNoCase(folder.path(), "FJOINS.INI"), "Fjoins.ini");
+  EXPECT_EQ(kiv::findNameNoCase(folder.path(), "Fjoins.ini"), "Fjoins.ini");
+  EXPECT_EQ(kiv::findNameNoCase(folder.path(), "Ljoins.ini"), "");
+  EXPECT_EQ(kiv::findNameNoCase(folder.path() + "fehlt/", "x"), "");
+}
+
+TEST(FileNameTest, JoinsFolderNameAndExtension) {
+  struct Case {
+    const char* folder;
+    const char* name;
+    const char* ext;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/prog/", "Lohn.ini", nullptr, "/prog/Lohn.ini"},
+      {"/prog", "Lohn.ini", "", "/prog/Lohn.ini"},
+      {"/daten/", "UVA2005", "ini", "/daten/UVA2005.ini"},
+      {"/daten/", "liste.lst", ".LL", "/daten/liste.LL"},
+      {"/a.b/", "name", "x", "/a.b/name.x"},
+      {"C:\\alt\\", "name.txt", nullptr, "C:\\alt\\name.txt"},
+      {"/prog/", "/abs/datei.txt", nullptr, "/abs/datei.txt"},
+      {"", "datei", "txt", "datei.txt"},
+      {nullptr, "datei", nullptr, "datei"},
+  };
+  for (const Case& c : cases) {
+    char out[260];
+    EXPECT_STREQ(Qlb_LfnNameMake(out, c.folder, c.name, c.ext), c.expected) << c.name;
+  }
+  char path[260] = "/prog/";
+  EXPECT_STREQ(Qlb_LfnNameMake(path, path, "x.prj", nullptr), "/prog/x.prj");
+  char tiny[8];
+  EXPECT_STREQ(Qlb_LfnNameMake(tiny, "/prog/", "längername", nullptr, sizeof tiny), "/prog/l");
+}
+
+TEST(FileNameTest, ProgramFolderComesFromTheHost) {
+  char buffer[260];
+  {
+    rtltest::CompanyHost host("/firma/", "/programm");
+    EXPECT_STREQ(Qlb_LfnProgDirName(buffer, sizeof buffer, nullptr), "/programm/");
+  }
+  EXPECT_EQ(std::string(Qlb_LfnProgDirName(buffer, sizeof buffer, nullptr)), kiv::programFolder());
+  EXPECT_EQ(kiv::programFolder().back(), '/');
+  char small[4];
+  EXPECT_EQ(std::strlen(Qlb_LfnProgDirName(small, sizeof small, nullptr)), 3u);
+}
+
+TEST(FileNameTest, PathsShownInMessagesAreShortenedInTheMiddle) {
+  std::string longPath = "/home/buchhaltung/firmen/mueller/listen/" + std::string(30, 'x') + "/jahresliste.lst";
+  const char* whole = Qlb_LfnNameOut(longPath.c_str(), 0);
+  EXPECT_EQ(std::string(whole), longPath);
+  std::string shown = Qlb_LfnNameOut(longPath.c_str(), 40);
+  EXPECT_EQ(shown.size(), 40u);
+  EXPECT_EQ(shown, "/ho..." + longPath.substr(longPath.size() - 34));
+  EXPECT_STREQ(Qlb_LfnNameOut("/kurz.txt", 40), "/kurz.txt");
+  // Four results may be held at once.
+  const char* a = Qlb_LfnNameOut("a", 0);
+  Qlb_LfnNameOut("b", 0);
+  Qlb_LfnNameOut("c", 0);
+  Qlb_LfnNameOut("d", 0);
+  EXPECT_STREQ(a, "a");
+  EXPECT_EQ(kiv::shortenMiddle("äöüäöüäöüäöü", 9), "äöü...äöü");
+}
+
+TEST(NumberTextTest, LongsBecomeTextInEveryRadix) {
+  struct Case {
+    int32_t value;
+    int radix;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {0, 10, "0"},
+      {-42, 10, "-42"},
+      {INT32_MIN, 10, "-2147483648"},
+      {255, 16, "ff"},
+      {-1, 16, "ffffffff"},
+      {5, 2, "101"},
+      {-1, 2, "11111111111111111111111111111111"},
+      {35, 36, "z"},
+      {7, 1, ""},
+  };
+  for (const Case& c : cases) {
+    char buffer[34];
+    EXPECT_STREQ(Qlb_LongToText(c.value, buffer, c.radix), c.expected) << c.value << " radix " << c.radix;
+  }
+}
+
+TEST(NumberTextTest, TextBecomesALong) {
+  struct Case {
+    const char* text;
+    int32_t expected;
+  };
+  const Case cases[] = {{"  -17abc", -17}, {"+8", 8}, {"abc", 0}, {"", 0}, {nullptr, 0},
+                        {"99999999999", INT32_MAX}, {"-99999999999", INT32_MIN}, {"2147483647", INT32_MAX}};
+  for (const Case& c : cases) EXPECT_EQ(Qlb_TextToLong(c.text), c.expected) << (c.text ? c.text : "null");
+}
+
+}  // namespace
