@@ -6,22 +6,7 @@
 
 #include "win_types.h"
 
-struct POINT {
-  LONG x;
-  LONG y;
-};
-
-struct SIZE {
-  LONG cx;
-  LONG cy;
-};
-
-struct RECT {
-  LONG left;
-  LONG top;
-  LONG right;
-  LONG bottom;
-};
+// POINT, SIZE and RECT come with win_types.h, shared with the window model.
 
 enum : int { LF_FACESIZE = 32 };
 

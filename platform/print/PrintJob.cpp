@@ -6,6 +6,7 @@
 #include "Printers.h"
 #include "QlbPrint.h"
 #include "Transcript.h"
+#include "Utf8.h"
 
 using kiv::print::Printer;
 
@@ -18,14 +19,6 @@ struct QlbPrintJob {
 };
 
 namespace {
-
-void copyText(char* target, size_t size, const std::string& text) {
-  // never cut inside a UTF-8 sequence
-  size_t n = std::min(text.size(), size - 1);
-  while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-  std::memcpy(target, text.data(), n);
-  target[n] = 0;
-}
 
 std::string seenAs(const Printer& p) { return p.name + " auf " + p.port; }
 
@@ -71,9 +64,9 @@ BOOL Qlb_PrintDlg(QLB_PRINT* job, HWND /*parent*/) {
 BOOL Qlb_PrintInfoGet(QLB_PRINT job, QLB_PRINT_INFO* info) {
   if (!job || !info) return FALSE;
   std::memset(info, 0, sizeof *info);
-  copyText(info->szDevice, sizeof info->szDevice, job->printer.name);
-  copyText(info->szDriver, sizeof info->szDriver, job->printer.kind == Printer::Kind::Pdf ? "PDF" : "CUPS");
-  copyText(info->szPort, sizeof info->szPort, job->printer.port);
+  kiv::copyBounded(info->szDevice, sizeof info->szDevice, job->printer.name);
+  kiv::copyBounded(info->szDriver, sizeof info->szDriver, job->printer.kind == Printer::Kind::Pdf ? "PDF" : "CUPS");
+  kiv::copyBounded(info->szPort, sizeof info->szPort, job->printer.port);
   kiv::gdi::PageFormat format = kiv::print::pageFormat();
   info->metrics.nPageHeight = static_cast<int16_t>(format.height);
   info->metrics.nPageWidth = static_cast<int16_t>(format.width);

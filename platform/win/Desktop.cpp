@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "Transcript.h"
+#include "Window.h"
+
 namespace kiv {
 
 namespace {
@@ -12,6 +15,7 @@ class NoDesktop final : public Desktop {
  public:
   int messageBox(const MessageBoxRequest& request) override {
     std::fprintf(stderr, "message box without a desktop: %s\n", request.text.c_str());
+    recordMessageBox(request, IDCANCEL);
     return IDCANCEL;
   }
 };
@@ -19,9 +23,54 @@ class NoDesktop final : public Desktop {
 NoDesktop noDesktop;
 Desktop* current = &noDesktop;
 
+struct Kind {
+  std::string_view code;
+  int buttons[3];
+};
+constexpr Kind kinds[] = {
+    {"ok", {IDOK, 0, 0}},          {"okc", {IDOK, IDCANCEL, 0}}, {"ari", {IDABORT, IDRETRY, IDIGNORE}},
+    {"ync", {IDYES, IDNO, IDCANCEL}}, {"yn", {IDYES, IDNO, 0}},    {"rc", {IDRETRY, IDCANCEL, 0}},
+};
+
+const Kind& kindOf(int kind) { return kinds[kind >= 0 && kind <= 5 ? kind : 0]; }
+
+constexpr std::string_view answerNames[] = {"", "ok", "cancel", "abort", "retry", "ignore", "yes", "no"};
+
 }  // namespace
+
+void Desktop::waitForInput(HWND active) {
+  throw DesktopError(describeWindow(active) + " waits for input, but no desktop gives any");
+}
+
+void Desktop::recordMessageBox(const MessageBoxRequest& request, int answer) {
+  Transcript::instance().record("msgbox", {{"set", request.set},
+                                           {"number", std::to_string(request.number)},
+                                           {"text", request.text},
+                                           {"buttons", std::string(messageBoxButtons(request.kind))},
+                                           {"answer", std::string(answerName(answer))}});
+}
 
 Desktop& desktop() { return *current; }
 void setDesktop(Desktop* d) { current = d ? d : &noDesktop; }
+
+std::string_view messageBoxButtons(int kind) { return kindOf(kind).code; }
+
+int firstButton(int kind) { return kindOf(kind).buttons[0]; }
+
+bool kindHasButton(int kind, int answer) {
+  for (int b : kindOf(kind).buttons)
+    if (b && b == answer) return true;
+  return false;
+}
+
+std::string_view answerName(int answer) {
+  return answer >= 1 && answer <= 7 ? answerNames[answer] : std::string_view("none");
+}
+
+int answerFromName(std::string_view name) {
+  for (int a = 1; a <= 7; ++a)
+    if (answerNames[a] == name) return a;
+  return 0;
+}
 
 }  // namespace kiv

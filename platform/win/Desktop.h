@@ -2,7 +2,9 @@
 // The one seam between the window model and a person. The headless desktop
 // follows a script; another front end implements the same interface. Nothing
 // in src/ knows which desktop runs.
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "win_types.h"
@@ -24,6 +26,15 @@ struct PrinterRequest {
   int defaultPrinter = 0;             // the company's default printer
 };
 
+// The desktop could not give the program what it waited for (a script step
+// that does not match, a script that ended, no desktop at all). It is thrown
+// through the module's code, so nothing below a modal loop or a message box
+// goes on as if the user had answered; the host catches it and ends the run.
+class DesktopError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class Desktop {
  public:
   virtual ~Desktop() = default;
@@ -32,10 +43,30 @@ class Desktop {
   // The printer selection: the index of the printer chosen, or -1 when the
   // user cancelled. A desktop that cannot ask takes the default printer.
   virtual int choosePrinter(const PrinterRequest& request) { return request.defaultPrinter; }
+
+  // A modal loop of `active` (null when no window is shown) has nothing left
+  // to do: deliver input to it, or throw DesktopError when there is none to give.
+  virtual void waitForInput(HWND active);
+
+  // The program is busy but lets input through (a delay, a progress update);
+  // input may be delivered here, none has to be.
+  virtual void poll(HWND active) {}
+
+ protected:
+  // The transcript line every desktop writes for a box it answered.
+  static void recordMessageBox(const MessageBoxRequest& request, int answer);
 };
 
 // The desktop of this process; the host installs one before it starts a module.
 Desktop& desktop();
 void setDesktop(Desktop* desktop);
+
+// The button codes of a box kind ("ok", "okc", "ari", "ync", "yn", "rc"), the
+// buttons in their order, and the names of the answers ("ok", "yes", ...).
+std::string_view messageBoxButtons(int kind);
+int firstButton(int kind);
+bool kindHasButton(int kind, int answer);
+std::string_view answerName(int answer);
+int answerFromName(std::string_view name);  // 0 for an unknown name
 
 }  // namespace kiv

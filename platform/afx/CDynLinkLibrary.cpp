@@ -1,0 +1,3 @@
+#include "CDynLinkLibrary.h"
+
+CDynLinkLibrary::~CDynLinkLibrary() { module_->removeChainEntry(); }

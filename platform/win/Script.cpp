@@ -1,0 +1,171 @@
+#include "Script.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace kiv {
+
+namespace {
+
+using Kind = ScriptStep::Kind;
+
+struct StepShape {
+  const char* word;
+  Kind kind;
+  bool control;  // the first argument is a control id
+  int values;    // further bare arguments
+};
+
+constexpr StepShape shapes[] = {
+    {"expect-window", Kind::ExpectWindow, false, 1}, {"expect-text", Kind::ExpectText, true, 1},
+    {"set", Kind::Set, true, 1},                     {"click", Kind::Click, true, 0},
+    {"double-click", Kind::DoubleClick, true, 0},    {"select", Kind::Select, true, 0},
+    {"check", Kind::Check, true, 0},                 {"uncheck", Kind::Uncheck, true, 0},
+    {"key", Kind::Key, false, 1},                    {"close", Kind::Close, false, 0},
+    {"answer", Kind::Answer, false, 1},              {"advance", Kind::Advance, false, 1},
+    {"show", Kind::Show, true, 0},                   {"defaults", Kind::Defaults, false, 1},
+};
+
+constexpr const char* keys[] = {"enter", "escape", "tab", "shift-tab", "space"};
+
+// Splits a line into words; "..." is one word with \" and \\ inside, also
+// as the value of key="...".
+std::vector<std::string> words(const std::string& line, const std::string& where) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == ' ' || line[i] == '\t') { ++i; continue; }
+    std::string word;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') {
+      if (line[i] != '"') { word += line[i++]; continue; }
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        char c = line[i++];
+        if (c == '"') { closed = true; break; }
+        if (c == '\\' && i < line.size()) {
+          char e = line[i++];
+          word += e == 'n' ? '\n' : e == 't' ? '\t' : e;
+        } else {
+          word += c;
+        }
+      }
+      if (!closed) throw std::runtime_error(where + ": a quoted text is not closed");
+    }
+    out.push_back(word);
+  }
+  return out;
+}
+
+bool number(const std::string& text, long long& value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtoll(text.c_str(), &end, 10);
+  return errno == 0 && *end == '\0';
+}
+
+ScriptStep parseStep(const std::vector<std::string>& w, int lineNumber, const std::string& source,
+                     const std::string& where) {
+  const StepShape* shape = nullptr;
+  for (const StepShape& s : shapes)
+    if (w[0] == s.word) shape = &s;
+  if (!shape) throw std::runtime_error(where + ": unknown step \"" + w[0] + "\"");
+  ScriptStep step;
+  step.kind = shape->kind;
+  step.line = lineNumber;
+  step.source = source;
+  size_t at = 1;
+  if (shape->control) {
+    long long id;
+    if (at >= w.size() || !number(w[at], id)) throw std::runtime_error(where + ": " + w[0] + " needs a control id");
+    step.control = static_cast<int>(id);
+    ++at;
+  }
+  for (int v = 0; v < shape->values; ++v, ++at) {
+    if (at >= w.size() || w[at].find('=') != std::string::npos)
+      throw std::runtime_error(where + ": " + w[0] + " needs a value");
+    step.value = w[at];
+  }
+  for (; at < w.size(); ++at) {
+    size_t eq = w[at].find('=');
+    if (eq == std::string::npos || eq == 0) throw std::runtime_error(where + ": \"" + w[at] + "\" is not key=value");
+    step.options[w[at].substr(0, eq)] = w[at].substr(eq + 1);
+  }
+  long long n;
+  switch (step.kind) {
+    case Kind::ExpectWindow:
+    case Kind::Advance:
+      if (!number(step.value, n) || n < 0) throw std::runtime_error(where + ": " + w[0] + " needs a number");
+      step.amount = n;
+      break;
+    case Kind::Key: {
+      bool known = false;
+      for (const char* k : keys) known = known || step.value == k;
+      if (!known) throw std::runtime_error(where + ": unknown key \"" + step.value + "\"");
+      break;
+    }
+    case Kind::Answer:
+      if (!answerFromName(step.value)) throw std::runtime_error(where + ": unknown answer \"" + step.value + "\"");
+      if (step.has("number") && !number(step.option("number"), n))
+        throw std::runtime_error(where + ": number= needs a number");
+      break;
+    case Kind::Defaults:
+      if (step.value != "on" && step.value != "off") throw std::runtime_error(where + ": defaults takes on or off");
+      break;
+    default:
+      break;
+  }
+  if (step.has("index") && (!number(step.option("index"), n) || n < 0 || n > 0x7FFFFFFF))
+    throw std::runtime_error(where + ": index= needs a line number from 0");
+  if (step.kind == Kind::Select && !step.has("index") && !step.has("text"))
+    throw std::runtime_error(where + ": select needs text= or index=");
+  return step;
+}
+
+}  // namespace
+
+Script Script::parse(const std::string& text, const std::string& name) {
+  Script script;
+  script.name_ = name;
+  std::istringstream in(text);
+  std::string line;
+  int lineNumber = 0;
+  bool sawVersion = false;
+  while (std::getline(in, line)) {
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') continue;
+    std::string where = name + " line " + std::to_string(lineNumber);
+    try {
+      std::vector<std::string> w = words(line, where);
+      if (!sawVersion) {
+        if (w.size() != 2 || w[0] != "kiv-script")
+          throw std::runtime_error(where + ": a script begins with \"kiv-script " + std::to_string(kVersion) + "\"");
+        if (w[1] != std::to_string(kVersion))
+          throw std::runtime_error(where + ": script version " + w[1] + " is not known (this program reads version " +
+                                   std::to_string(kVersion) + ")");
+        sawVersion = true;
+        continue;
+      }
+      script.steps_.push_back(parseStep(w, lineNumber, line.substr(first), where));
+    } catch (const std::runtime_error& e) {
+      throw ScriptError(lineNumber, e.what());
+    }
+  }
+  if (!sawVersion) throw ScriptError(0, name + ": empty script (it must begin with \"kiv-script 1\")");
+  return script;
+}
+
+Script Script::load(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ScriptError(0, "script " + path + " cannot be read: " + std::strerror(errno));
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parse(text.str(), path);
+}
+
+}  // namespace kiv

@@ -1,0 +1,54 @@
+#pragma once
+// A desktop script: the steps a person would take, one per line, in the
+// versioned text format of docs/scripting.md.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Desktop.h"
+
+namespace kiv {
+
+// A step that did not match what happened, or a script that cannot be read.
+// The text names the script line and step, and the window that was active.
+class ScriptError : public DesktopError {
+ public:
+  ScriptError(int line, const std::string& text) : DesktopError(text), line_(line) {}
+  int line() const { return line_; }
+
+ private:
+  int line_;
+};
+
+struct ScriptStep {
+  enum class Kind { ExpectWindow, ExpectText, Set, Click, DoubleClick, Select, Check, Uncheck, Key, Close,
+                    Answer, Advance, Show, Defaults };
+  Kind kind = Kind::Click;
+  int line = 0;
+  std::string source;            // the line as written, for error texts
+  int control = 0;               // the control id of steps that name one
+  std::string value;             // text of set/expect-text, key name, answer, on/off
+  long long amount = 0;          // advance: milliseconds; expect-window: the window id
+  std::map<std::string, std::string> options;  // key=value words (caption, text, index, set, number)
+
+  bool has(const std::string& key) const { return options.count(key) != 0; }
+  const std::string& option(const std::string& key) const { return options.at(key); }
+};
+
+class Script {
+ public:
+  static constexpr int kVersion = 1;
+
+  // Throws ScriptError for a file that cannot be read or a line that is not a step.
+  static Script load(const std::string& path);
+  static Script parse(const std::string& text, const std::string& name = "script");
+
+  const std::vector<ScriptStep>& steps() const { return steps_; }
+  const std::string& name() const { return name_; }
+
+ private:
+  std::string name_;
+  std::vector<ScriptStep> steps_;
+};
+
+}  // namespace kiv

@@ -1,0 +1,186 @@
+#include "ScriptedDesktop.h"
+
+#include "MessageQueue.h"
+#include "Transcript.h"
+#include "UserInput.h"
+#include "Window.h"
+
+namespace kiv {
+
+namespace {
+
+using Kind = ScriptStep::Kind;
+
+input::Key keyOf(const std::string& name) {
+  if (name == "enter") return input::Key::Enter;
+  if (name == "escape") return input::Key::Escape;
+  if (name == "tab") return input::Key::Tab;
+  if (name == "shift-tab") return input::Key::ShiftTab;
+  return input::Key::Space;
+}
+
+std::string listLineText(HWND control) {
+  bool list = sameClass(control, "ListBox");
+  int line = static_cast<int>(SendMessage(control, list ? LB_GETCURSEL : CB_GETCURSEL, 0, 0));
+  if (line < 0) return {};
+  std::string text(static_cast<size_t>(SendMessage(control, list ? LB_GETTEXTLEN : CB_GETLBTEXTLEN, line, 0)) + 1, '\0');
+  SendMessage(control, list ? LB_GETTEXT : CB_GETLBTEXT, line, reinterpret_cast<LPARAM>(text.data()));
+  text.resize(text.size() - 1);
+  return text;
+}
+
+// The text a person sees in a control: a list box shows its selected line.
+std::string shownText(HWND control) {
+  return sameClass(control, "ListBox") ? listLineText(control) : windowText(control);
+}
+
+}  // namespace
+
+ScriptedDesktop::ScriptedDesktop(Script script) : script_(std::move(script)) {}
+
+void ScriptedDesktop::fail(const ScriptStep* step, HWND active, const std::string& why) {
+  std::string where = step ? script_.name() + " line " + std::to_string(step->line) + " (" + step->source + ")"
+                           : script_.name() + " ended";
+  std::string text = where + ": " + why + "; active: " + describeWindow(active);
+  error_.emplace(step ? step->line : 0, text);
+  Transcript::instance().record("script-error", {{"line", std::to_string(step ? step->line : 0)}, {"text", text}});
+  throw *error_;
+}
+
+void ScriptedDesktop::failAgain() { throw *error_; }
+
+ScriptedDesktop::Outcome ScriptedDesktop::perform(const ScriptStep& step, HWND active, bool mustSucceed) {
+  // Not possible now: an error while the program waits for this input,
+  // a step that waits while the program is still at work.
+  auto notNow = [&](const std::string& why) {
+    if (mustSucceed) fail(&step, active, why);
+    return Outcome::Waits;
+  };
+  // The step counts as taken before its input is delivered: what the input
+  // sets off (a message box) meets the steps after it.
+  auto deliver = [&](auto&& action) {
+    size_t at = next_++;
+    std::string why = action();
+    if (why.empty()) return Outcome::Input;
+    next_ = at;
+    return notNow(why);
+  };
+  auto checked = [&] {
+    ++next_;
+    return Outcome::Done;
+  };
+
+  switch (step.kind) {
+    case Kind::Defaults:
+      defaults_ = step.value == "on";
+      return checked();
+    case Kind::Advance:
+      return deliver([&] {
+        advanceTime(step.amount);
+        return std::string();
+      });
+    case Kind::Answer:
+      return notNow("a message box was expected, but none is shown");
+    case Kind::Key:
+      if (!active) return notNow("no window is open");
+      return deliver([&] { return input::pressKey(active, keyOf(step.value)); });
+    case Kind::Close:
+      if (!active) return notNow("no window is open");
+      return deliver([&] { return input::closeWindow(active); });
+    case Kind::ExpectWindow: {
+      if (!active) return notNow("window " + std::to_string(step.amount) + " was expected, but no window is open");
+      if (active->resourceId != step.amount)
+        return notNow("window " + std::to_string(step.amount) + " was expected");
+      if (step.has("caption") && active->text != step.option("caption"))
+        return notNow("the caption was expected to be \"" + step.option("caption") + "\"");
+      return checked();
+    }
+    default:
+      break;
+  }
+
+  // The remaining steps name a control of the active window.
+  if (!active) return notNow("no window is open");
+  HWND control = findControl(active, step.control);
+  if (!control) return notNow("the window has no control " + std::to_string(step.control));
+  int line = -1;
+  if (step.has("index")) line = std::stoi(step.option("index"));
+  if (step.has("text") && step.kind != Kind::Answer) {
+    line = input::findLine(control, step.option("text"));
+    if (line < 0) return notNow("control " + std::to_string(step.control) + " has no line \"" + step.option("text") + "\"");
+  }
+  switch (step.kind) {
+    case Kind::ExpectText: {
+      std::string shown = shownText(control);
+      if (shown != step.value)
+        return notNow("control " + std::to_string(step.control) + " shows \"" + shown + "\", not \"" + step.value + "\"");
+      return checked();
+    }
+    case Kind::Show:
+      if (!mustSucceed) return Outcome::Waits;  // shown as the window waits, not halfway through its work
+      Transcript::instance().record("control", {{"id", std::to_string(step.control)}, {"text", shownText(control)}});
+      return checked();
+    case Kind::Set: return deliver([&] { return input::typeText(control, step.value); });
+    case Kind::Click: return deliver([&] { return input::click(control); });
+    case Kind::DoubleClick: return deliver([&] { return input::doubleClick(control, line); });
+    case Kind::Select: return deliver([&] { return input::selectLine(control, line); });
+    case Kind::Check: return deliver([&] { return input::setCheck(control, true, line); });
+    case Kind::Uncheck: return deliver([&] { return input::setCheck(control, false, line); });
+    default: return checked();
+  }
+}
+
+void ScriptedDesktop::waitForInput(HWND active) {
+  if (error_) failAgain();
+  for (;;) {
+    if (next_ >= script_.steps().size()) fail(nullptr, active, "the script ended while the window waits for input");
+    if (perform(script_.steps()[next_], active, true) == Outcome::Input) return;
+  }
+}
+
+void ScriptedDesktop::poll(HWND active) {
+  if (error_) failAgain();
+  while (next_ < script_.steps().size()) {
+    if (perform(script_.steps()[next_], active, false) != Outcome::Done) return;
+  }
+}
+
+int ScriptedDesktop::messageBox(const MessageBoxRequest& request) {
+  if (error_) failAgain();
+  HWND active = GetActiveWindow();
+  std::string box = "message box " + (request.number ? std::to_string(request.number) + " " : std::string()) + "\"" +
+                    request.text + "\"";
+  const ScriptStep* step = next_ < script_.steps().size() ? &script_.steps()[next_] : nullptr;
+  if (!step || step->kind != Kind::Answer) {
+    if (defaults_) {
+      int answer = firstButton(request.kind);
+      recordMessageBox(request, answer);
+      return answer;
+    }
+    if (!step) fail(nullptr, active, box + " has no answer in the script");
+    fail(step, active, box + " appeared, but the script does not answer it here");
+  }
+  if (step->has("set") && step->option("set") != request.set)
+    fail(step, active, box + " is of set \"" + request.set + "\", not \"" + step->option("set") + "\"");
+  if (step->has("number") && std::stol(step->option("number")) != request.number)
+    fail(step, active, box + " was expected to be number " + step->option("number"));
+  if (step->has("text") && step->option("text") != request.text)
+    fail(step, active, box + " was expected to say \"" + step->option("text") + "\"");
+  int answer = answerFromName(step->value);
+  if (!kindHasButton(request.kind, answer))
+    fail(step, active, box + " has no button \"" + step->value + "\" (buttons " +
+                           std::string(messageBoxButtons(request.kind)) + ")");
+  ++next_;
+  recordMessageBox(request, answer);
+  return answer;
+}
+
+void ScriptedDesktop::finish() {
+  if (error_) failAgain();
+  if (next_ < script_.steps().size()) {
+    const ScriptStep& step = script_.steps()[next_];
+    fail(&step, GetActiveWindow(), "the run ended before this step");
+  }
+}
+
+}  // namespace kiv

@@ -1,0 +1,43 @@
+#pragma once
+// The headless desktop: follows a script, step by step, as the program asks
+// for input, and answers its message boxes. Steps are taken as early as the
+// program takes input: while it works (a delay, a progress update) a step
+// waits until it can be done; when it waits for input with nothing else to
+// do, a step that cannot be done, a missing step or a box without an answer
+// stops the run with a ScriptError. After an error every further request
+// fails the same way, so nothing goes on as if the user had answered.
+#include <optional>
+#include <string>
+
+#include "Desktop.h"
+#include "Script.h"
+
+namespace kiv {
+
+class ScriptedDesktop : public Desktop {
+ public:
+  explicit ScriptedDesktop(Script script);
+
+  int messageBox(const MessageBoxRequest& request) override;
+  void waitForInput(HWND active) override;
+  void poll(HWND active) override;
+
+  // The run is over: throws the error that stopped it, or a ScriptError for
+  // the first step that was never reached.
+  void finish();
+
+  bool defaultAnswers() const { return defaults_; }
+
+ private:
+  enum class Outcome { Done, Input, Waits };  // a check passed, input given, not possible now
+  Outcome perform(const ScriptStep& step, HWND active, bool mustSucceed);
+  [[noreturn]] void fail(const ScriptStep* step, HWND active, const std::string& why);
+  [[noreturn]] void failAgain();
+
+  Script script_;
+  size_t next_ = 0;
+  bool defaults_ = false;
+  std::optional<ScriptError> error_;
+};
+
+}  // namespace kiv

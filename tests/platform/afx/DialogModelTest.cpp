@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DialogTestSupport.h"
+#include "MessageQueue.h"
+#include "TestDialogs.h"
+#include "Window.h"
+
+namespace {
+
+class TestDialog : public CDialog {
+ public:
+  TestDialog() : CDialog(kTestDialog) {}
+
+  CString name = "Muster";
+  int count = 3;
+  double amount = 12.5;
+  int round = 1;
+  int radio = 1;
+  CString listText = "Ju";
+  int comboIndex = 0;
+
+  bool refuse = false;
+  bool postStartAtInit = false;
+  UINT timerEvery = 0;
+  bool askOnStart = false;
+  std::vector<std::string> events;
+
+ protected:
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override {
+    if (!refuse) return TRUE;
+    AfxMessageBox("Der Dialog kann nicht geöffnet werden.");
+    return FALSE;
+  }
+
+  BOOL OnInitDialog() override {
+    for (const char* line : {"Mai", "april", "Juni"}) SendDlgItemMessage(kList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line));
+    auto* combo = (CComboBox*)GetDlgItem(kCombo);  // as the modules take their controls
+    for (const char* line : {"EUR", "DEM", "USD"}) combo->AddString(line);
+    CDialog::OnInitDialog();
+    if (postStartAtInit) PostMessage(WM_COMMAND, kStart);
+    if (timerEvery) SetTimer(7, timerEvery);
+    return TRUE;
+  }
+
+  void DoDataExchange(CDataExchange* dx) override {
+    DDX_Text(dx, kName, name);
+    DDX_Text(dx, kCount, count);
+    DDV_MinMaxInt(dx, count, 1, 25);
+    DDX_Text(dx, kAmount, amount);
+    DDX_Check(dx, kRound, round);
+    DDX_Radio(dx, kFirstRadio, radio);
+    DDX_LBString(dx, kList, listText);
+    DDX_CBIndex(dx, kCombo, comboIndex);
+  }
+
+  void OnStart() {
+    events.push_back(IsWindowVisible() ? "start while shown" : "start while hidden");
+    if (askOnStart) {
+      int answer = AfxMessageBox("Weiter?", MB_YESNO);
+      events.push_back(answer == IDYES ? "yes" : answer == IDNO ? "no" : "other");
+    }
+  }
+
+  void OnTimer(UINT_PTR id) {
+    events.push_back("timer " + std::to_string(id) + " at " + std::to_string(GetTickCount() - started_));
+    CDialog::OnTimer(id);
+  }
+
+ public:
+  DWORD started_ = GetTickCount();
+
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(TestDialog, CDialog)
+  ON_BN_CLICKED(kStart, OnStart)
+  ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+bool contains(const std::vector<std::string>& lines, const std::string& line) {
+  for (const auto& l : lines)
+    if (l == line) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST(Dialog, CommandPostedDuringInitialisationRunsOnceTheDialogIsShown) {
+  ScriptedRun run("expect-window 9901 caption=Prüfdialog\nkey escape\n");
+  TestDialog dialog;
+  dialog.postStartAtInit = true;
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(dialog.events, std::vector<std::string>{"start while shown"});
+  EXPECT_EQ(run.transcript(), (std::vector<std::string>{"window-open id=9901 caption=Prüfdialog",
+                                                        "window-close id=9901 result=2"}));
+  EXPECT_EQ(dialog.m_hWnd, nullptr);
+  run.desktop().finish();
+}
+
+TEST(Dialog, VetoBeforeCreationShowsNoWindow) {
+  ScriptedRun run("answer ok text=\"Der Dialog kann nicht geöffnet werden.\"\n");
+  TestDialog dialog;
+  dialog.refuse = true;
+  EXPECT_EQ(dialog.DoModal(), -1);
+  EXPECT_EQ(run.transcript(),
+            std::vector<std::string>{
+                "msgbox set=\"\" number=0 text=\"Der Dialog kann nicht geöffnet werden.\" buttons=ok answer=ok"});
+  EXPECT_TRUE(kiv::topLevelWindows().empty());
+  run.desktop().finish();
+}
+
+TEST(Dialog, KeysAndButtonsEndTheDialog) {
+  struct Case {
+    const char* script;
+    INT_PTR result;
+    std::vector<std::string> events;
+  } cases[] = {
+      {"key escape", IDCANCEL, {}},
+      {"key enter", IDOK, {}},
+      {"click 1", IDOK, {}},
+      {"close", IDCANCEL, {}},
+      // Enter on a focused push button clicks that button, not the default one.
+      {"click 1012\nkey enter\nkey escape", IDCANCEL, {"start while shown", "start while shown"}},
+  };
+  for (const Case& c : cases) {
+    ScriptedRun run(c.script);
+    TestDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), c.result) << c.script;
+    EXPECT_EQ(dialog.events, c.events) << c.script;
+    run.desktop().finish();
+  }
+}
+
+TEST(Dialog, TimerFiresAsTheVirtualClockAdvances) {
+  ScriptedRun run("advance 25000\nkey escape\n");
+  TestDialog dialog;
+  dialog.timerEvery = 10000;
+  dialog.DoModal();
+  EXPECT_EQ(dialog.events, (std::vector<std::string>{"timer 7 at 10000", "timer 7 at 20000"}));
+}
+
+TEST(Dialog, MessageBoxAnsweredByTheScript) {
+  for (const char* answer : {"yes", "no"}) {
+    ScriptedRun run(std::string("click 1012\nanswer ") + answer + " text=Weiter?\nkey escape\n");
+    TestDialog dialog;
+    dialog.askOnStart = true;
+    dialog.DoModal();
+    EXPECT_EQ(dialog.events, (std::vector<std::string>{"start while shown", answer}));
+    EXPECT_TRUE(contains(run.transcript(),
+                         std::string("msgbox set=\"\" number=0 text=Weiter? buttons=yn answer=") + answer));
+    run.desktop().finish();
+  }
+}
+
+TEST(Dialog, DefaultAnswersTakeTheFirstButton) {
+  ScriptedRun run("defaults on\nclick 1012\nkey escape\n");
+  TestDialog dialog;
+  dialog.askOnStart = true;
+  dialog.DoModal();
+  EXPECT_EQ(dialog.events, (std::vector<std::string>{"start while shown", "yes"}));
+}
+
+TEST(Dialog, StepThatDoesNotMatchStopsTheRunNamingStepAndWindow) {
+  struct Case {
+    const char* script;
+    std::string error;
+  } cases[] = {
+      {"click 4711", "test line 2 (click 4711): the window has no control 4711; active: window 9901 \"Prüfdialog\""},
+      {"expect-window 10601", "test line 2 (expect-window 10601): window 10601 was expected; active: window 9901 \"Prüfdialog\""},
+      {"", "test ended: the script ended while the window waits for input; active: window 9901 \"Prüfdialog\""},
+      {"answer yes", "test line 2 (answer yes): a message box was expected, but none is shown; active: window 9901 \"Prüfdialog\""},
+      {"click 1012\nkey escape",
+       "test line 3 (key escape): message box \"Weiter?\" appeared, but the script does not answer it here; active: window 9901 \"Prüfdialog\""},
+      {"click 1012\nanswer ok", "test line 3 (answer ok): message box \"Weiter?\" has no button \"ok\" (buttons yn); active: window 9901 \"Prüfdialog\""},
+      {"click 1012\nanswer yes text=Abbrechen?",
+       "test line 3 (answer yes text=Abbrechen?): message box \"Weiter?\" was expected to say \"Abbrechen?\"; active: window 9901 \"Prüfdialog\""},
+      {"set 1004 x", "test line 2 (set 1004 x): control 1004 \"&Runden\" takes no typed text; active: window 9901 \"Prüfdialog\""},
+      {"select 1010 text=Juli", "test line 2 (select 1010 text=Juli): control 1010 has no line \"Juli\"; active: window 9901 \"Prüfdialog\""},
+  };
+  for (const Case& c : cases) {
+    ScriptedRun run(c.script);
+    TestDialog dialog;
+    dialog.askOnStart = true;
+    try {
+      dialog.DoModal();
+      ADD_FAILURE() << "no error for: " << c.script;
+    } catch (const kiv::DesktopError& e) {
+      EXPECT_EQ(e.what(), c.error);
+    }
+    // The module below the box or the loop did not go on as if answered.
+    EXPECT_TRUE(dialog.events.empty() || dialog.events == std::vector<std::string>{"start while shown"}) << c.script;
+    EXPECT_TRUE(kiv::topLevelWindows().empty()) << c.script;
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+    EXPECT_THROW(run.desktop().finish(), kiv::DesktopError);
+  }
+}
+
+TEST(Dialog, DataExchangeRoundTrip) {
+  ScriptedRun run(
+      "expect-text 1001 Muster\nexpect-text 1002 3\nexpect-text 1003 12.5\nexpect-text 1010 Juni\n"
+      "expect-text 1011 EUR\n"
+      "set 1001 \"Neue Firma\"\nset 1002 7\nset 1003 3,25\nuncheck 1004\ncheck 1007\n"
+      "select 1010 text=Mai\nselect 1011 index=2\nkey enter\n");
+  TestDialog dialog;
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.name, "Neue Firma");
+  EXPECT_EQ(dialog.count, 7);
+  EXPECT_DOUBLE_EQ(dialog.amount, 3.25);
+  EXPECT_EQ(dialog.round, 0);
+  EXPECT_EQ(dialog.radio, 2);
+  EXPECT_EQ(dialog.listText, "Mai");
+  EXPECT_EQ(dialog.comboIndex, 2);
+  run.desktop().finish();
+}
+
+TEST(Dialog, InvalidFieldKeepsTheDialogOpenWithTheFocusOnIt) {
+  ScriptedRun run(
+      "set 1002 30\nkey enter\nanswer ok text=\"Bitte geben Sie einen Wert zwischen 1 und 25 ein.\"\n"
+      "set 1002 abc\nclick 1\nanswer ok text=\"Bitte geben Sie eine ganze Zahl ein.\"\n"
+      "set 1002 25\nkey enter\n");
+  TestDialog dialog;
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.count, 25);
+  run.desktop().finish();
+}

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "RtlFixtures.h"
+#include "Volumes.h"
+
+using rtltest::CompanyHost;
+using rtltest::ScratchFolder;
+
+namespace {
+
+struct Slots {
+  char list[8][QLB_LFN_VOLENTRY];
+  int count = 0;
+  Slots() { count = Qlb_LfnVolList(&list[0][0], 8); }
+};
+
+}  // namespace
+
+// The diskette drives are always the first two entries, set or not.
+TEST(Volumes, DisketteDrivesFromTheSettings) {
+  struct Case {
+    bool a, b;
+    int typeA, typeB;
+  } cases[] = {
+      {true, true, QLB_VOL_DISKETTE, QLB_VOL_DISKETTE},
+      {false, true, QLB_VOL_NONE, QLB_VOL_DISKETTE},
+      {true, false, QLB_VOL_DISKETTE, QLB_VOL_NONE},
+      {false, false, QLB_VOL_NONE, QLB_VOL_NONE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.a) + std::to_string(c.b));
+    ScratchFolder company;
+    CompanyHost host(company.path());
+    std::string ini = "[Laufwerke]\n";
+    if (c.a) ini += "A=" + company.path() + "stick\n";
+    if (c.b) ini += "B=" + company.path() + "diskette/\n";
+    company.write("app.ini", ini);
+    Slots s;
+    ASSERT_GE(s.count, 3);
+    EXPECT_EQ(std::string(s.list[0]), c.a ? company.path() + "stick/" : "");
+    EXPECT_EQ(std::string(s.list[1]), c.b ? company.path() + "diskette/" : "");
+    EXPECT_EQ(std::string(s.list[2]), "/");
+    EXPECT_EQ(Qlb_LfnVolType(s.list[0]), c.typeA);
+    EXPECT_EQ(Qlb_LfnVolType(s.list[1]), c.typeB);
+    EXPECT_EQ(Qlb_LfnVolType(s.list[2]), QLB_VOL_FIXED);
+  }
+}
+
+TEST(Volumes, FindFitAndLength) {
+  ScratchFolder company;
+  CompanyHost host(company.path());
+  company.write("app.ini", "[Laufwerke]\nA=" + company.path() + "a\n");
+  std::string file = company.write("a/DTAUS1", std::string(1000, 'x'));
+  EXPECT_TRUE(Qlb_LfnVolFind((company.path() + "a").c_str()));
+  EXPECT_TRUE(Qlb_LfnVolFind("/"));
+  EXPECT_EQ(Qlb_LfnFileLength(file.c_str()), 1000);
+  EXPECT_EQ(Qlb_LfnFileLength((company.path() + "missing").c_str()), -1);
+  EXPECT_TRUE(Qlb_LfnFileFitToVol(file.c_str(), (company.path() + "a/").c_str()));
+  EXPECT_FALSE(Qlb_LfnFileFitToVol(file.c_str(), (company.path() + "nowhere/").c_str()));
+
+  char found[QLB_LFN_VOLENTRY] = "";
+  EXPECT_TRUE(Qlb_LfnFileFindFirst((company.path() + "a/dtaus1").c_str(), found, sizeof found));
+  EXPECT_EQ(std::string(found), file);
+  EXPECT_TRUE(Qlb_LfnFileFindFirst((company.path() + "a/DTA*").c_str(), found, sizeof found));
+  EXPECT_FALSE(Qlb_LfnFileFindFirst((company.path() + "a/DTAUS2").c_str(), found, sizeof found));
+}
