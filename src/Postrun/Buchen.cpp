@@ -4,14 +4,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "AfxMessageBox.h"
 #include "CDatabase.h"
-#include "CWnd.h"
 #include "DlgInfo.h"
 #include "KivBuch.h"
 #include "Messages.h"
-#include "QlbApp.h"
 #include "QlbCurrency.h"
-#include "QlbDBTrans.h"
+#include "QuelbRtl.h"
+#include "quelbdb.h"
 #include "QlbListPop.h"
 #include "RecSetBWLKennzahlen.h"
 #include "RecSetBuchung.h"
@@ -144,7 +144,8 @@ bool Buchen::VerschiebeBuchungen() {
   while (!p.IsEOF()) {
     if (!BucheSeite(true) || !BucheSeite(false)) return false;
 
-    if (!j.AddNew()) return false;
+    j.AddNew();
+    if (!j.Succeeded()) return false;
     j.m_Buchungsnr = p.m_Buchungsnr;
     j.m_Position = p.m_Position;
     j.m_Buchungsperiode = m_nPeriode;
@@ -162,7 +163,8 @@ bool Buchen::VerschiebeBuchungen() {
     j.m_LandNr = p.m_LandNr;
     if (!j.Update()) return false;
 
-    if (!p.Delete()) return false;
+    p.Delete();
+    if (!p.Succeeded()) return false;
     ++m_nBuchungen;
     if (!Fortschritt(BUCHUNGEN, m_nBuchungen) || !Fortschritt(FEHLERKONTO, m_nFehlerkonto)) return false;
     p.MoveFirst();
@@ -226,11 +228,13 @@ bool Buchen::SchreibeUmsatz(const BUCHUNGSSATZ& satz) {
   if (!u.Requery()) return false;
   const double dazu[5] = {satz.EB, satz.Soll, satz.Haben, satz.Soll, satz.Haben};
   if (u.IsEOF()) {
-    if (!u.AddNew()) return false;
+    u.AddNew();
+    if (!u.Succeeded()) return false;
     u.m_Kto = satz.Konto;
     for (int i = 0; i < 5; ++i) u.m_Betrag[i] = dazu[i];
   } else {
-    if (!u.Edit()) return false;
+    u.Edit();
+    if (!u.Succeeded()) return false;
     for (int i = 0; i < 5; ++i) {
       const double bisher = u.IsFieldNull(&u.m_Betrag[i]) ? 0.0 : u.m_Betrag[i];
       u.SetFieldNull(&u.m_Betrag[i], FALSE);
@@ -279,7 +283,9 @@ bool Buchen::Sammle(BUCHUNGSSATZ& satz) {
 
 bool Buchen::NeueJournalzeile() {
   RecSetJournal& j = *m_pJournal;
-  if (!j.IsOpen() || !j.AddNew()) return false;
+  if (!j.IsOpen()) return false;
+  j.AddNew();
+  if (!j.Succeeded()) return false;
   j.m_Buchungsnr = 0;
   j.m_Position = 0;
   j.m_Buchungsperiode = m_nPeriode;
@@ -389,7 +395,8 @@ bool Buchen::AktualisiereKennzahlen() {
     else if (s <= -0.01)
       kennzahl = 2;
     if (set.m_AktivPassivSaldo != kennzahl) {
-      ok = set.Edit();
+      set.Edit();
+      ok = set.Succeeded();
       if (ok) {
         set.SetFieldNull(&set.m_AktivPassivSaldo, FALSE);
         set.m_AktivPassivSaldo = kennzahl;
@@ -397,7 +404,10 @@ bool Buchen::AktualisiereKennzahlen() {
       }
       if (ok) ok = Fortschritt(KENNZAHLEN, ++m_nKennzahlen);
     }
-    if (ok) ok = set.MoveNext();
+    if (ok) {
+      set.MoveNext();
+      ok = set.Succeeded();
+    }
   }
   const bool festgeschrieben = trans.TransEnd();
   set.Close();

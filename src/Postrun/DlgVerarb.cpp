@@ -31,12 +31,15 @@ DlgVerarb::DlgVerarb()
 
 // Before the window is created: without readable constants, a period for
 // today and the fixed accounts there is nothing to post with.
-bool DlgVerarb::VorDemFenster() {
-  int ok = 0;
-  Chartbase konstanten(&ok);
-  if (!ok || HeutigePeriode(konstanten) < 0) return false;
+BOOL DlgVerarb::PreCreateWindow(CREATESTRUCT& cs) {
+  {
+    int ok = 0;
+    Chartbase konstanten(&ok);
+    if (!ok || HeutigePeriode(konstanten) < 0) return FALSE;
+  }
   Festkonten festkonten;
-  return festkonten.m_bGeladen;
+  if (!festkonten.m_bGeladen) return FALSE;
+  return QlbAppDlg::PreCreateWindow(cs);
 }
 
 void DlgVerarb::DoDataExchange(CDataExchange* pDX) {

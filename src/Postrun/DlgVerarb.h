@@ -16,7 +16,7 @@ class DlgVerarb : public QlbAppDlg {
   QlbDate Belegdatum();
 
  protected:
-  bool VorDemFenster();
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
   afx_msg void OnStart();

@@ -1,8 +1,8 @@
 #include "Festkonten.h"
 
-#include "CWnd.h"
+#include "AfxMessageBox.h"
 #include "Messages.h"
-#include "QlbApp.h"
+#include "quelbdb.h"
 #include "StaticHiLo.h"
 
 IMPLEMENT_DYNCREATE(Festkonten, CObject)

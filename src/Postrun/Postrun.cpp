@@ -5,10 +5,13 @@
 #include "win_types.h"
 
 extern "C" KIV_EXPORT int Quelb_Kiv6_Invoke() {
-  PostrunChainEntry aufruf;
+  new CDynLinkLibrary(PostrunDLL);
   DlgVerarb dlg;
   if (!Qlb_ModMsgInit("POSTRUN")) return 0;
+  // Also when the run is stopped from outside while the dialog is open.
+  struct Nachrichten {
+    ~Nachrichten() { Qlb_ModMsgTerm(); }
+  } nachrichten;
   dlg.DoModal();
-  Qlb_ModMsgTerm();
   return 0;
 }

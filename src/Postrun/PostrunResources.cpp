@@ -39,9 +39,6 @@ std::vector<kiv::DialogTemplate> Vorlagen() {
   };
 }
 
-kiv::ResourceModule g_Ressourcen("Postrun", Vorlagen);
-
 }  // namespace
 
-PostrunChainEntry::PostrunChainEntry() { g_Ressourcen.addChainEntry(); }
-PostrunChainEntry::~PostrunChainEntry() { g_Ressourcen.removeChainEntry(); }
+AFX_EXTENSION_MODULE PostrunDLL("Postrun", Vorlagen);
