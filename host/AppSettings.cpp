@@ -1,8 +1,8 @@
 #include "AppSettings.h"
 
 #include "HostError.h"
-#include "IniFile.h"
 #include "Integer.h"
+#include "QlbIni.h"
 
 namespace kivhost {
 
@@ -12,32 +12,46 @@ const char databaseSection[] = "Datenbank";
 const char productSection[] = "Produkt";
 const char systemSection[] = "System";
 
-void readInteger(const IniFile& ini, const char* section, const char* key, int64_t min, int64_t max, int& out) {
-  std::optional<std::string> text = ini.value(section, key);
-  if (!text) return;
-  std::optional<int64_t> number = parseInteger(*text, min, max);
-  if (!number)
-    throw HostError(exitFailed, ini.path() + ": [" + section + "] " + key + "=" + *text + " ist keine Zahl von " +
-                                    std::to_string(min) + " bis " + std::to_string(max) + ".");
-  out = static_cast<int>(*number);
-}
+class AppIni {
+ public:
+  explicit AppIni(const std::string& path) : path_(path), ini_(path.c_str(), nullptr, QlbIni::kProgramSettings) {}
+
+  void readText(const char* section, const char* key, std::string& out) {
+    ini_.SetSection(section);
+    if (ini_.HasKey(key)) out = ini_.ReadStr(key, "");
+  }
+
+  void readInteger(const char* section, const char* key, int64_t min, int64_t max, int& out) {
+    std::string text;
+    readText(section, key, text);
+    if (text.empty()) return;
+    std::optional<int64_t> number = parseInteger(text, min, max);
+    if (!number)
+      throw HostError(exitFailed, path_ + ": [" + section + "] " + key + "=" + text + " ist keine Zahl von " +
+                                      std::to_string(min) + " bis " + std::to_string(max) + ".");
+    out = static_cast<int>(*number);
+  }
+
+ private:
+  std::string path_;
+  QlbIni ini_;
+};
 
 }  // namespace
 
 AppSettings AppSettings::read(const std::string& appIniPath) {
-  IniFile ini = IniFile::read(appIniPath);
+  AppIni ini(appIniPath);
   AppSettings settings;
-  if (auto connect = ini.value(databaseSection, "Connect")) settings.connectTemplate = *connect;
-  if (auto name = ini.value(productSection, "Name")) settings.productName = *name;
-  readInteger(ini, productSection, "Code", 0, 0x7fffffff, settings.productCode);
-  readInteger(ini, productSection, "Variante", 0, 1, settings.variant);
-  readInteger(ini, systemSection, "Nachkommastellen", 0, 6, settings.moneyDecimals);
-  if (auto separator = ini.value(systemSection, "Dezimaltrenner")) {
-    if (*separator != "," && *separator != ".")
-      throw HostError(exitFailed, appIniPath + ": [System] Dezimaltrenner=" + *separator +
-                                      " ist weder \",\" noch \".\".");
-    settings.decimalSeparator = (*separator)[0];
-  }
+  ini.readText(databaseSection, "Connect", settings.connectTemplate);
+  ini.readText(productSection, "Name", settings.productName);
+  ini.readInteger(productSection, "Code", 0, 0x7fffffff, settings.productCode);
+  ini.readInteger(productSection, "Variante", 0, 1, settings.variant);
+  ini.readInteger(systemSection, "Nachkommastellen", 0, 6, settings.moneyDecimals);
+  std::string separator(1, settings.decimalSeparator);
+  ini.readText(systemSection, "Dezimaltrenner", separator);
+  if (separator != "," && separator != ".")
+    throw HostError(exitFailed, appIniPath + ": [System] Dezimaltrenner=" + separator + " ist weder \",\" noch \".\".");
+  settings.decimalSeparator = separator[0];
   return settings;
 }
 
@@ -57,7 +71,11 @@ std::string AppSettings::newFileText() {
          "\n"
          "[System]\n"
          "Nachkommastellen=" + std::to_string(d.moneyDecimals) + "\n"
-         "Dezimaltrenner=" + std::string(1, d.decimalSeparator) + "\n";
+         "Dezimaltrenner=" + std::string(1, d.decimalSeparator) + "\n"
+         "\n"
+         "[Programm]\n"
+         "; Ordner der Druckausgaben und Listendateien, im Firmenordner\n"
+         "OutputDir=output\n";
 }
 
 std::string AppSettings::connectString(const std::string& companyFolder) const {

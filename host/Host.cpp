@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "AppServices.h"
 #include "HostError.h"
 #include "Transcript.h"
 
@@ -29,6 +30,7 @@ int Host::start(int32_t id, const EntryValue& launch, const EntryValue& second) 
   arguments.resize(static_cast<size_t>(entryValueCount(module->entry)));
   kiv::Transcript::instance().record("module-start",
                                      {{"id", std::to_string(id)}, {"param", launch.shown}, {"second", second.shown}});
+  Qlb_AppModSetResult(0);
   running_.push_back({id, second.value});
   struct Leave {
     std::vector<Running>& running;

@@ -1,22 +1,41 @@
 #include "Session.h"
 
+#include "AppServices.h"
 #include "HostError.h"
 #include "Today.h"
 #include "Transcript.h"
 
 namespace kivhost {
 
+namespace {
+
+// Without a script nobody answers: the first message box or input the module
+// waits for ends the run.
+kiv::Script scriptOf(const std::string& path) {
+  try {
+    return path.empty() ? kiv::Script::parse("kiv-script 1\n", "no script") : kiv::Script::load(path);
+  } catch (const kiv::ScriptError& error) {
+    throw HostError(exitUsage, std::string("Das Skript taugt nicht: ") + error.what());
+  }
+}
+
+}  // namespace
+
 Session::Session(Host& host, const AppSettings& settings, const SessionOptions& options) {
-  if (!options.scriptPath.empty())
-    throw HostError(exitUsage, "Skripte kann diese Fassung von kivhost noch nicht abspielen.");
+  desktop_.emplace(scriptOf(options.scriptPath));
   if (!options.transcriptPath.empty() && !kiv::Transcript::instance().openFile(options.transcriptPath))
     throw HostError(exitFailed, "Das Protokoll " + options.transcriptPath + " kann nicht geschrieben werden.");
   if (options.today) kiv::setToday(*options.today);
+  kiv::setAppVersion(settings.productName.c_str(), settings.productCode, settings.variant);
+  // Amounts group their thousands with the other of the two marks.
+  kiv::setSystemInfo(settings.moneyDecimals, settings.decimalSeparator, settings.decimalSeparator == ',' ? '.' : ',');
+  kiv::setDesktop(&*desktop_);
   kiv::setHostServices(&host);
 }
 
 Session::~Session() {
   kiv::setHostServices(nullptr);
+  kiv::setDesktop(nullptr);
   kiv::Transcript::instance().closeFile();
 }
 

@@ -9,6 +9,7 @@
 #include "AppSettings.h"
 #include "Host.h"
 #include "QlbDate.h"
+#include "ScriptedDesktop.h"
 
 namespace kivhost {
 
@@ -24,6 +25,13 @@ class Session {
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
+
+  // The modules have returned: throws the desktop's error when the script
+  // did not match, also one a module caught, or when steps were left over.
+  void finish() { desktop_->finish(); }
+
+ private:
+  std::optional<kiv::ScriptedDesktop> desktop_;
 };
 
 }  // namespace kivhost

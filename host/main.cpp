@@ -12,7 +12,8 @@
 #include "HostError.h"
 #include "Integer.h"
 #include "ModuleTable.h"
-#include "ProgramFolder.h"
+#include "Lfn.h"
+#include "ScriptedDesktop.h"
 #include "Session.h"
 #include "Transcript.h"
 
@@ -47,7 +48,7 @@ template <class Work>
 int runOnCompany(const std::string& dir, const SessionOptions& options, Work work) {
   CompanyFolder company = CompanyFolder::open(dir);
   AppSettings settings = AppSettings::read(company.appIni());
-  std::string program = programFolder();
+  std::string program = kiv::programFolder();
   Host host(program, ModuleTable::read(ModuleTable::standardSources(program)), company,
             settings.connectString(company.path()));
   int status = exitOk;
@@ -55,8 +56,12 @@ int runOnCompany(const std::string& dir, const SessionOptions& options, Work wor
   try {
     Session session(host, settings, options);
     work(host);
+    session.finish();
   } catch (const HostError& error) {
     status = error.status();
+    failure = error.what();
+  } catch (const kiv::DesktopError& error) {
+    status = exitScript;
     failure = error.what();
   } catch (const std::exception& error) {
     status = exitFailed;
@@ -108,7 +113,7 @@ int commandCall(const std::vector<std::string>& words) {
 int commandModules(const std::vector<std::string>& words) {
   CommandLine line = CommandLine::parse(words, {}, {});
   if (!line.positional.empty()) throw HostError(exitUsage, usage);
-  ModuleTable table = ModuleTable::read(ModuleTable::standardSources(programFolder()));
+  ModuleTable table = ModuleTable::read(ModuleTable::standardSources(kiv::programFolder()));
   for (const ModuleRecord& module : table.records())
     std::printf("%d\t%s\t%s\t%s\n", module.id, module.library.c_str(), module.entry.c_str(), module.name.c_str());
   return exitOk;

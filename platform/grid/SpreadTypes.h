@@ -136,3 +136,22 @@ struct Event {
 };
 
 }  // namespace kiv::spread
+
+// The grid tells its parent of each event with WM_NOTIFY: the header's code
+// names the event, the event itself carries the arguments and takes the
+// answers (QueryData's rows loaded, KeyDown's swallowed key).
+namespace kiv::spread {
+enum NotifyCode : unsigned {
+  SPN_BUTTONCLICKED = 0x5350'0000u + kEventButtonClicked,
+  SPN_CHANGE = 0x5350'0000u + kEventChange,
+  SPN_CLICK = 0x5350'0000u + kEventClick,
+  SPN_DBLCLICK = 0x5350'0000u + kEventDblClick,
+  SPN_EDITMODE = 0x5350'0000u + kEventEditMode,
+  SPN_QUERYDATA = 0x5350'0000u + kEventQueryData,
+  SPN_RIGHTCLICK = 0x5350'0000u + kEventRightClick,
+  SPN_KEYDOWN = 0x5350'1000u,
+};
+constexpr unsigned notifyCode(int eventId) {
+  return eventId == kEventKeyDown ? SPN_KEYDOWN : 0x5350'0000u + static_cast<unsigned>(eventId);
+}
+}  // namespace kiv::spread

@@ -19,6 +19,28 @@ char* Qlb_LfnNameMake(char* out, const char* folder, const char* name, const cha
 // of four rotating buffers.
 const char* Qlb_LfnNameOut(const char* path, int width);
 
+// The parts of a path: folder (ending in '/' when there is one), name without
+// extension, extension without its dot; each into a buffer of 260 bytes, a
+// null buffer is skipped.
+void Qlb_LfnNameSplit(const char* path, char* folder, char* name, char* ext);
+// The extension of the path's file name without its dot, inside the path;
+// the terminator when there is none.
+const char* Qlb_LfnNameExtS(const char* path);
+
+// Whether the file exists: a full path as it stands, another name in the
+// company folder, then in the program folder; names compare without regard
+// to case. The path found goes into the buffer when one is given.
+bool Qlb_LfnFileFind(const char* name, char* found = nullptr, unsigned size = 0);
+
+// The folders matching the pattern (its last part may hold "*" and "?") in
+// name order: the first into the buffer, the next ones by Qlb_LfnDirFindNext;
+// false when there is none (more).
+bool Qlb_LfnDirFindFirst(const char* pattern, char* found, unsigned size);
+bool Qlb_LfnDirFindNext(char* found, unsigned size);
+
+// Creates the folder and the folders above it; true when it exists after.
+bool Qlb_LfnDirCreate(const char* folder);
+
 namespace kiv {
 
 // The program folder ending in '/': the host's, else $KIV_PROGRAM_DIR, else

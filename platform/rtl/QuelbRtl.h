@@ -1,6 +1,7 @@
 #pragma once
 // The in-house runtime as the modules include it.
 #include "AppServices.h"
+#include "DateText.h"
 #include "Heap.h"
 #include "InternalError.h"
 #include "Lfn.h"

@@ -28,6 +28,11 @@ constexpr StepShape shapes[] = {
     {"show", Kind::Show, true, 0},                   {"defaults", Kind::Defaults, false, 1},
 };
 
+std::map<std::string, ScriptStepExtension>& extensions() {
+  static std::map<std::string, ScriptStepExtension> table;
+  return table;
+}
+
 constexpr const char* keys[] = {"enter", "escape", "tab", "shift-tab", "space"};
 
 // Splits a line into words; "..." is one word with \" and \\ inside, also
@@ -72,9 +77,18 @@ ScriptStep parseStep(const std::vector<std::string>& w, int lineNumber, const st
   const StepShape* shape = nullptr;
   for (const StepShape& s : shapes)
     if (w[0] == s.word) shape = &s;
-  if (!shape) throw std::runtime_error(where + ": unknown step \"" + w[0] + "\"");
+  const ScriptStepExtension* extension = nullptr;
+  StepShape extended{};
+  if (!shape) {
+    auto it = extensions().find(w[0]);
+    if (it == extensions().end()) throw std::runtime_error(where + ": unknown step \"" + w[0] + "\"");
+    extension = &it->second;
+    extended = StepShape{extension->word.c_str(), Kind::Extension, true, extension->values};
+    shape = &extended;
+  }
   ScriptStep step;
   step.kind = shape->kind;
+  step.extension = extension;
   step.line = lineNumber;
   step.source = source;
   size_t at = 1;
@@ -126,6 +140,11 @@ ScriptStep parseStep(const std::vector<std::string>& w, int lineNumber, const st
 }
 
 }  // namespace
+
+void registerScriptStep(ScriptStepExtension extension) {
+  std::string word = extension.word;
+  extensions()[word] = std::move(extension);
+}
 
 Script Script::parse(const std::string& text, const std::string& name) {
   Script script;

@@ -20,9 +20,11 @@ class ScriptError : public DesktopError {
   int line_;
 };
 
+struct ScriptStepExtension;
+
 struct ScriptStep {
   enum class Kind { ExpectWindow, ExpectText, Set, Click, DoubleClick, Select, Check, Uncheck, Key, Close,
-                    Answer, Advance, Show, Defaults };
+                    Answer, Advance, Show, Defaults, Extension };
   Kind kind = Kind::Click;
   int line = 0;
   std::string source;            // the line as written, for error texts
@@ -30,10 +32,26 @@ struct ScriptStep {
   std::string value;             // text of set/expect-text, key name, answer, on/off
   long long amount = 0;          // advance: milliseconds; expect-window: the window id
   std::map<std::string, std::string> options;  // key=value words (caption, text, index, set, number)
+  const ScriptStepExtension* extension = nullptr;  // what carries out a step of Kind::Extension
 
   bool has(const std::string& key) const { return options.count(key) != 0; }
   const std::string& option(const std::string& key) const { return options.at(key); }
 };
+
+// A step that a control library adds (the grid's cell steps): its word, the
+// bare values after the control id (0 or 1), whether it gives input, checks
+// or shows, and what carries it out on the control of the active window:
+// an empty text when done, else why it cannot be done now.
+struct ScriptStepExtension {
+  enum class Role { Input, Check, Show };
+  std::string word;
+  int values = 0;
+  Role role = Role::Input;
+  std::string (*perform)(HWND control, const ScriptStep& step) = nullptr;
+};
+
+// Registered while the library is attached, before any script is read.
+void registerScriptStep(ScriptStepExtension extension);
 
 class Script {
  public:

@@ -103,6 +103,15 @@ ScriptedDesktop::Outcome ScriptedDesktop::perform(const ScriptStep& step, HWND a
   if (!active) return notNow("no window is open");
   HWND control = findControl(active, step.control);
   if (!control) return notNow("the window has no control " + std::to_string(step.control));
+  if (step.kind == Kind::Extension) {
+    const ScriptStepExtension& extension = *step.extension;
+    if (extension.role == ScriptStepExtension::Role::Input)
+      return deliver([&] { return extension.perform(control, step); });
+    if (extension.role == ScriptStepExtension::Role::Show && !mustSucceed) return Outcome::Waits;
+    std::string why = extension.perform(control, step);
+    if (!why.empty()) return notNow(why);
+    return checked();
+  }
   int line = -1;
   if (step.has("index")) line = std::stoi(step.option("index"));
   if (step.has("text") && step.kind != Kind::Answer) {

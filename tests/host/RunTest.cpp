@@ -45,19 +45,22 @@ TEST_F(Run, TranscriptFileHoldsWhatIsPrinted) {
 }
 
 TEST_F(Run, NestedStartsReturnInsideTheCallerAndUnknownIdsGiveFalse) {
-  auto run = runKivhost({"run", company, "90002", "3"});
+  auto run = runKivhost({"run", company, "90002", "3", "--today=2024-12-31"});
   ASSERT_EQ(run.status, 0) << run.err;
   std::vector<std::string> lines = run.lines();
-  ASSERT_EQ(lines.size(), 12u) << run.out;
-  EXPECT_EQ(lines[0], "module-start id=90002 param=3 second=0");
-  EXPECT_EQ(lines[1], "module-start id=90003 param=30 second=0");
-  EXPECT_EQ(lines[2], "probe id=90003 launch=30");
-  EXPECT_EQ(lines[3], "module-end id=90003 result=7");
-  EXPECT_EQ(lines[4], "probe id=90002 started=1");
-  EXPECT_EQ(lines[5], "module-start id=90001 param=1 second=\"Liste der Kunden\"");
-  EXPECT_TRUE(lines[6].starts_with("probe id=90001 launch=1 second=\"Liste der Kunden\" ")) << lines[6];
-  EXPECT_EQ(lines[7], "module-end id=90001 result=2");
-  EXPECT_EQ(lines[8], "probe id=90002 second=0");
+  std::vector<std::string> expected{
+      "module-start id=90002 param=3 second=0",
+      "module-start id=90003 param=30 second=0",
+      "probe id=90003 launch=30",
+      "module-end id=90003 result=7",
+      "probe id=90002 started=1 result=31 name=Kettenglied",
+      "module-start id=90001 param=1 second=\"Liste der Kunden\"",
+      "probe id=90001 launch=1 second=\"Liste der Kunden\" today=2024-12-31 data=" + company + "/",
+      "module-end id=90001 result=2",
+      "probe id=90002 started=1 result=0 second=0",
+  };
+  ASSERT_EQ(lines.size(), expected.size() + 3) << run.out;
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + expected.size()), expected);
   EXPECT_TRUE(lines[9].starts_with("module-error id=99999 ")) << lines[9];
   EXPECT_EQ(lines[10], "probe id=90002 started=0");
   EXPECT_EQ(lines[11], "module-end id=90002 result=0");
@@ -73,6 +76,27 @@ TEST_F(Run, SecondValueReachesTheModuleAsArgumentOrThroughTheRuntime) {
   auto module = runKivhost({"run", company, "90001", "0", "Rechnungen"});
   ASSERT_EQ(module.status, 0) << module.err;
   EXPECT_TRUE(contains(module.out, "probe id=90001 launch=0 second=Rechnungen ")) << module.out;
+}
+
+TEST_F(Run, VersionRecordAndSystemInformationComeFromAppIni) {
+  auto defaults = runKivhost({"run", company, "90007"});
+  ASSERT_EQ(defaults.status, 0) << defaults.err;
+  EXPECT_TRUE(contains(defaults.out, "probe product=\"Kiv Buchhaltung\" code=1 variant=1 decimals=2 separator=,\n"))
+      << defaults.out;
+
+  kivtest::writeFile(company + "/app.ini",
+                     "[Produkt]\nName=Kiv Handel\nCode=6\nVariante=0\n[System]\nNachkommastellen=3\nDezimaltrenner=.\n");
+  auto own = runKivhost({"run", company, "90007"});
+  ASSERT_EQ(own.status, 0) << own.err;
+  EXPECT_TRUE(contains(own.out, "probe product=\"Kiv Handel\" code=6 variant=0 decimals=3 separator=.\n")) << own.out;
+
+  for (const char* bad : {"[Produkt]\nCode=sechs\n", "[Produkt]\nVariante=2\n", "[System]\nDezimaltrenner=;\n"}) {
+    kivtest::writeFile(company + "/app.ini", bad);
+    auto refused = runKivhost({"run", company, "90007"});
+    EXPECT_EQ(refused.status, 1) << bad;
+    EXPECT_TRUE(contains(refused.err, "app.ini: [")) << bad << refused.err;
+    EXPECT_FALSE(contains(refused.out, "module-start")) << bad;
+  }
 }
 
 TEST_F(Run, CallPassesNumbersAndTextsToALibraryEntry) {
@@ -119,4 +143,44 @@ TEST_F(Run, ModuleThatIsNotThereStartsNothingElse) {
   EXPECT_TRUE(std::none_of(run.lines().begin(), run.lines().end(),
                            [](const std::string& l) { return l.starts_with("module-start"); }))
       << run.out;
+}
+
+TEST_F(Run, ScriptAnswersTheModuleOrStopsTheRun) {
+  struct Case {
+    const char* script;  // null: no --script
+    int status;
+    std::string inTranscript;
+    std::string inMessage;
+    bool moduleReturns;
+  };
+  const Case cases[] = {
+      {"kiv-script 1\nanswer yes\n", 0, "msgbox set=\"\" number=0 text=\"Buchungen jetzt verarbeiten?\" buttons=yn answer=yes",
+       "", true},
+      {"kiv-script 1\n# the person declines\nanswer no text=\"Buchungen jetzt verarbeiten?\"\n", 0,
+       "module-end id=90008 result=7", "", true},
+      {nullptr, 5, "script-error line=0", "no script", false},
+      {"kiv-script 1\nanswer ok\n", 5, "script-error line=2", "line 2 (answer ok)", false},
+      {"kiv-script 1\nanswer yes\nclick 1\n", 5, "script-error line=3", "line 3 (click 1)", true},
+      {"kiv-script 1\nfliegen 3\n", 2, "", "Das Skript taugt nicht", false},
+      {"answer yes\n", 2, "", "kiv-script 1", false},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> words{"run", company, "90008"};
+    if (c.script) {
+      kivtest::writeFile(temp / "run.kivs", c.script);
+      words.insert(words.end(), {"--script", temp / "run.kivs"});
+    }
+    auto run = runKivhost(words);
+    std::string what = c.script ? c.script : "no script";
+    EXPECT_EQ(run.status, c.status) << what << run.err;
+    EXPECT_TRUE(contains(run.out, c.inTranscript)) << what << run.out;
+    EXPECT_TRUE(contains(run.err, c.inMessage)) << what << run.err;
+    EXPECT_EQ(contains(run.out, "module-end id=90008"), c.moduleReturns) << what << run.out;
+  }
+}
+
+TEST_F(Run, MissingScriptFileIsNamed) {
+  auto run = runKivhost({"run", company, "90008", "--script", temp / "fehlt.kivs"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(contains(run.err, "fehlt.kivs")) << run.err;
 }

@@ -93,6 +93,67 @@ TEST(FileNameTest, PathsShownInMessagesAreShortenedInTheMiddle) {
   EXPECT_EQ(kiv::shortenMiddle("äöüäöüäöüäöü", 9), "äöü...äöü");
 }
 
+TEST(FileNameTest, PathsSplitIntoFolderNameAndExtension) {
+  struct Case {
+    const char* path;
+    const char* folder;
+    const char* name;
+    const char* ext;
+  };
+  const Case cases[] = {
+      {"/firma/listen/liste.l13", "/firma/listen/", "liste", "l13"},
+      {"liste", "", "liste", ""},
+      {"/firma/FIBU2004", "/firma/", "FIBU2004", ""},
+      {"/a.b/c", "/a.b/", "c", ""},
+      {"/firma/.profil", "/firma/", ".profil", ""},
+      {"C:\\alt\\x.txt", "C:\\alt\\", "x", "txt"},
+      {"/ordner/", "/ordner/", "", ""},
+  };
+  for (const Case& c : cases) {
+    char folder[260], name[260], ext[260];
+    Qlb_LfnNameSplit(c.path, folder, name, ext);
+    EXPECT_STREQ(folder, c.folder) << c.path;
+    EXPECT_STREQ(name, c.name) << c.path;
+    EXPECT_STREQ(ext, c.ext) << c.path;
+    EXPECT_STREQ(Qlb_LfnNameExtS(c.path), c.ext) << c.path;
+  }
+  char folder[260];
+  Qlb_LfnNameSplit("/x/y.z", folder, nullptr, nullptr);
+  EXPECT_STREQ(folder, "/x/");
+}
+
+TEST(FileNameTest, FindsFilesAndFolders) {
+  rtltest::ScratchFolder company, program;
+  rtltest::CompanyHost host(company.path(), program.path());
+  company.write("Bericht.lst", "");
+  program.write("LL5.DLL", "");
+  company.write("FIBU2004/kiv.db", "");
+  company.write("fibu2002/kiv.db", "");
+  company.write("FIBU2003.txt", "");
+  company.write("Anders/x", "");
+  char found[260];
+  EXPECT_TRUE(Qlb_LfnFileFind("bericht.LST", found, sizeof found));
+  EXPECT_EQ(std::string(found), company.path() + "Bericht.lst");
+  EXPECT_TRUE(Qlb_LfnFileFind("ll5.dll"));
+  EXPECT_TRUE(Qlb_LfnFileFind((program.path() + "ll5.dll").c_str()));
+  EXPECT_FALSE(Qlb_LfnFileFind("fehlt.lst"));
+  EXPECT_FALSE(Qlb_LfnFileFind("FIBU2004"));
+
+  std::vector<std::string> folders;
+  for (bool more = Qlb_LfnDirFindFirst((company.path() + "FIBU*.*").c_str(), found, sizeof found); more;
+       more = Qlb_LfnDirFindNext(found, sizeof found))
+    folders.push_back(found);
+  EXPECT_EQ(folders, (std::vector<std::string>{company.path() + "FIBU2004", company.path() + "fibu2002"}));
+  EXPECT_TRUE(Qlb_LfnDirFindFirst((company.path() + "fibu2004/").c_str(), found, sizeof found));
+  EXPECT_FALSE(Qlb_LfnDirFindFirst((company.path() + "FIBU2003.txt").c_str(), found, sizeof found));
+  EXPECT_FALSE(Qlb_LfnDirFindNext(found, sizeof found));
+
+  EXPECT_TRUE(Qlb_LfnDirCreate((company.path() + "Output/2024/").c_str()));
+  EXPECT_TRUE(Qlb_LfnDirFindFirst((company.path() + "Output/2024").c_str(), found, sizeof found));
+  EXPECT_TRUE(Qlb_LfnDirCreate((company.path() + "Output").c_str()));
+  EXPECT_FALSE(Qlb_LfnDirCreate((company.path() + "Bericht.lst/x").c_str()));
+}
+
 TEST(NumberTextTest, LongsBecomeTextInEveryRadix) {
   struct Case {
     int32_t value;

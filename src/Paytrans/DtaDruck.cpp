@@ -1,0 +1,92 @@
+#include "DtaDruck.h"
+
+#include <fstream>
+
+#include "QlbModMsg.h"
+#include "Utf8.h"
+
+namespace {
+
+constexpr const char* kTitle = "Ausdrucken von Begleitzettel";
+constexpr const char* kFace = "courier new";
+constexpr int kSize = 12;
+
+struct DtaDruckObjekt {
+  std::string strTitel;
+  std::string strDatei;
+  int nRand = 30;
+  int nOben = 30;
+  int nSchritt = 30;
+  int nZeilenProSeite = 60;
+  int nSeitenhoehe = 0;
+  int nGeraet = 0;
+  QLB_PRINT pJob = nullptr;
+  HFONT hFont = nullptr;
+
+  ~DtaDruckObjekt() {
+    if (hFont) Qlb_PrintFontDestroy(pJob);
+    Qlb_PrintDelete(pJob);
+  }
+};
+
+bool printPages(DtaDruckObjekt& d) {
+  QLB_DC dc = Qlb_PrintDCGet(d.pJob);
+  int height = 0, leading = 0;
+  Qlb_FontGetPhysMetrics(dc, kFace, kSize, d.nGeraet, FALSE, FALSE, FALSE, &height, &leading);
+  int lineHeight = height + leading;
+  if (lineHeight != 0) {
+    d.nRand = d.nOben = d.nSchritt = lineHeight;
+    d.nZeilenProSeite = d.nSeitenhoehe / lineHeight - 10;
+  }
+  std::ifstream in(d.strDatei, std::ios::binary);
+  if (!in) return false;
+  if (!Qlb_PrintPageBegin(d.pJob)) return false;
+  int x = d.nRand, y = d.nOben;
+  bool ok = true;
+  for (std::string line; ok && std::getline(in, line);) {
+    bool formFeed = !line.empty() && line[0] == '\f';
+    // A line that would reach past the page's foot goes onto the next page.
+    bool full = !formFeed && y + d.nSchritt + lineHeight > d.nSeitenhoehe;
+    if (formFeed || full) {
+      ok = Qlb_PrintPageEnd(d.pJob) && Qlb_PrintPageBegin(d.pJob);
+      x = d.nRand;
+      y = d.nOben;
+      if (formFeed) continue;
+    }
+    y += d.nSchritt;
+    ok = ok && Qlb_FontTextOut(dc, x, y, line.c_str(), static_cast<int>(line.size()));
+  }
+  return Qlb_PrintPageEnd(d.pJob) && ok;
+}
+
+}  // namespace
+
+bool Dta_PrintControlFile(const std::string& path, DtaDrucker& drucker) {
+  DtaDruckObjekt d;
+  d.strTitel = std::string(kiv::utf8Head(kTitle, 80));
+  d.strDatei = path;
+  d.pJob = Qlb_PrintCreate(drucker.gewaehlt ? &*drucker.gewaehlt : nullptr);
+  if (!d.pJob && !drucker.gewaehlt) return false;
+  if (!d.pJob || !Qlb_PrintIsValid(d.pJob)) {
+    Qlb_ModMsg(44416L);
+    if (Qlb_PrintDlg(&d.pJob)) {
+      QLB_PRINT_INFO info;
+      if (Qlb_PrintInfoGet(d.pJob, &info)) drucker.gewaehlt = info;
+    }
+    return false;
+  }
+  if (!Qlb_PrintBegin(d.pJob)) return false;
+  QLB_PRINT_INFO info;
+  Qlb_PrintInfoGet(d.pJob, &info);
+  d.nSeitenhoehe = info.metrics.nPageHeight;
+  d.nGeraet = info.metrics.nDeviceValue;
+  d.hFont = Qlb_PrintFontCreate(d.pJob, kFace, kSize, d.nGeraet);
+  bool ok = false;
+  if (Qlb_PrintOpen(d.pJob, d.strTitel.c_str())) {
+    ok = printPages(d);
+    ok = Qlb_PrintClose(d.pJob) && ok;
+  }
+  Qlb_PrintEnd(d.pJob);
+  d.hFont = nullptr;  // ended with the job's context
+  return ok;
+}
