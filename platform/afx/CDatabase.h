@@ -1,0 +1,94 @@
+#pragma once
+// One ODBC connection. The company database is reached through the connect
+// string alone; nothing here knows which driver answers.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "OdbcApi.h"
+
+#include "CDBException.h"
+#include "CObject.h"
+#include "CString.h"
+
+class CRecordset;
+
+namespace kiv::afxdb {
+
+// What the catalogue (or the schema's own key declaration for views) says
+// about the key of one table.
+struct TableKey {
+  std::vector<std::string> columns;
+  std::vector<bool> generated;  // the database fills the column when it is left out
+  bool declaredOnly = false;    // a view: changes go through its triggers
+};
+
+}  // namespace kiv::afxdb
+
+class CDatabase : public CObject {
+  DECLARE_DYNAMIC(CDatabase)
+
+ public:
+  enum DbOpenOptions { openExclusive = 0x0001, openReadOnly = 0x0002, useCursorLib = 0x0004, noOdbcDialog = 0x0008 };
+
+  CDatabase();
+  ~CDatabase() override;
+  CDatabase(const CDatabase&) = delete;
+  CDatabase& operator=(const CDatabase&) = delete;
+
+  // Connects with the connect string ("DRIVER=...;Database=...;"). Throws
+  // CDBException when the driver refuses; returns TRUE otherwise.
+  virtual BOOL OpenEx(LPCTSTR lpszConnectString, DWORD dwOptions = 0);
+  // The older form: a data source name, or a full connect string after "ODBC;".
+  virtual BOOL Open(LPCTSTR lpszDSN, BOOL bExclusive = FALSE, BOOL bReadonly = FALSE, LPCTSTR lpszConnect = "ODBC;",
+                    BOOL bUseCursorLib = TRUE);
+  // Closes every recordset still open on the connection, rolls back an open
+  // transaction and disconnects.
+  virtual void Close();
+
+  BOOL IsOpen() const { return m_hdbc != SQL_NULL_HDBC; }
+  const CString& GetConnect() const { return m_strConnect; }
+  CString GetDatabaseName() const;
+  BOOL CanUpdate() const { return IsOpen() && !readOnly_; }
+  BOOL CanTransact() const;
+
+  void SetLoginTimeout(DWORD seconds) { loginTimeout_ = seconds; }
+  void SetQueryTimeout(DWORD seconds) { queryTimeout_ = seconds; }
+  DWORD GetQueryTimeout() const { return queryTimeout_; }
+
+  // Runs one statement that returns no rows; throws CDBException on failure.
+  void ExecuteSQL(LPCTSTR lpszSQL);
+
+  // Transactions: autocommit is off from BeginTrans until CommitTrans or Rollback.
+  BOOL BeginTrans();
+  BOOL CommitTrans();
+  BOOL Rollback();
+  BOOL InTransaction() const { return inTransaction_; }
+
+  HDBC m_hdbc = SQL_NULL_HDBC;
+
+  // For the recordsets of this layer.
+  char identifierQuote();
+  std::string toDriverSql(const std::string& sql) { return kivTranslate(sql); }
+  const kiv::afxdb::TableKey& tableKey(const std::string& table);
+  void registerRecordset(CRecordset* rs) { recordsets_.insert(rs); }
+  void unregisterRecordset(CRecordset* rs) { recordsets_.erase(rs); }
+  [[noreturn]] void throwError(RETCODE rc) const;
+
+ private:
+  std::string kivTranslate(const std::string& sql);
+  void loadDeclaredKeys();
+  static SQLHENV environment();
+
+  CString m_strConnect;
+  bool readOnly_ = false;
+  bool inTransaction_ = false;
+  DWORD loginTimeout_ = 15;
+  DWORD queryTimeout_ = 15;
+  char quote_ = 0;
+  std::map<std::string, kiv::afxdb::TableKey> keys_;
+  bool declaredLoaded_ = false;
+  std::map<std::string, kiv::afxdb::TableKey> declared_;
+  std::set<CRecordset*> recordsets_;
+};

@@ -1,0 +1,196 @@
+#include "CompanyDatabase.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "CRecordset.h"
+#include "HostServices.h"
+#include "SqlScript.h"
+#include "SqlText.h"
+
+namespace fs = std::filesystem;
+
+namespace kiv::db {
+
+namespace {
+
+struct ScriptFile {
+  int version;
+  fs::path path;
+};
+
+std::string resolvedDataDir(const std::string& dataDir) { return dataDir.empty() ? dataDirectory() : dataDir; }
+
+std::vector<ScriptFile> scriptFiles(const fs::path& folder) {
+  std::vector<ScriptFile> files;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".sql") continue;
+    std::string name = entry.path().filename().string();
+    int version = std::atoi(name.c_str());
+    if (version > 0) files.push_back({version, entry.path()});
+  }
+  std::sort(files.begin(), files.end(), [](const ScriptFile& a, const ScriptFile& b) {
+    return a.version != b.version ? a.version < b.version : a.path < b.path;
+  });
+  return files;
+}
+
+bool readFile(const fs::path& path, std::string& text, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "Die Datei " + path.string() + " kann nicht gelesen werden.";
+    return false;
+  }
+  std::ostringstream s;
+  s << in.rdbuf();
+  text = s.str();
+  return true;
+}
+
+// The statements run in one transaction; on failure nothing of them stays.
+bool runStatements(CDatabase& db, const std::vector<std::string>& statements, const std::string& what,
+                   std::string& error) {
+  if (!db.BeginTrans()) {
+    error = what + ": die Transaktion kann nicht beginnen.";
+    return false;
+  }
+  try {
+    for (const std::string& s : statements) db.ExecuteSQL(s.c_str());
+  } catch (const CDBException& e) {
+    db.Rollback();
+    error = what + ": " + e.m_strError.str();
+    return false;
+  }
+  if (!db.CommitTrans()) {
+    error = what + ": die Transaktion kann nicht abgeschlossen werden.";
+    return false;
+  }
+  return true;
+}
+
+long tableCount(CDatabase& db) {
+  SQLHSTMT h = SQL_NULL_HSTMT;
+  if (SQLAllocHandle(SQL_HANDLE_STMT, db.m_hdbc, &h) != SQL_SUCCESS) return -1;
+  char types[] = "TABLE,VIEW";
+  long count = -1;
+  if (SQL_SUCCEEDED(SQLTables(h, nullptr, 0, nullptr, 0, nullptr, 0, reinterpret_cast<SQLCHAR*>(types), SQL_NTS)))
+    for (count = 0; SQL_SUCCEEDED(SQLFetch(h));) ++count;
+  SQLFreeHandle(SQL_HANDLE_STMT, h);
+  return count;
+}
+
+}  // namespace
+
+std::string dataDirectory() {
+  if (HostServices* host = hostServices()) {
+    std::string dir = host->programDir();
+    if (!dir.empty()) return dir + "data";
+  }
+  if (const char* env = std::getenv("KIV_PROGRAM_DIR"); env && *env) return std::string(env) + "/data";
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string("data") : (self.parent_path() / "data").string();
+}
+
+std::string companyConnectString(const std::string& databaseFile, int lockTimeoutMs) {
+  return "DRIVER=SQLite3;Database=" + databaseFile + ";Timeout=" + std::to_string(lockTimeoutMs) + ";";
+}
+
+bool openDatabase(CDatabase& db, const std::string& connect, std::string& error) {
+  try {
+    db.OpenEx(connect.c_str(), CDatabase::noOdbcDialog);
+    return true;
+  } catch (const CDBException& e) {
+    error = e.m_strError.str();
+    return false;
+  }
+}
+
+int schemaVersion(CDatabase& db) {
+  class VersionSet : public CRecordset {
+   public:
+    explicit VersionSet(CDatabase* db) : CRecordset(db) {}
+    void DoFieldExchange(CFieldExchange* pFX) override { RFX_Long(pFX, "v", version); }
+    long version = 0;
+  };
+  VersionSet versions(&db);
+  try {
+    versions.Open(CRecordset::snapshot, "SELECT MAX(version) FROM kiv_schema_version", CRecordset::readOnly);
+  } catch (const CDBException&) {
+    // No version table: a new database when it holds no tables at all.
+    return db.IsOpen() && tableCount(db) == 0 ? 0 : -1;
+  }
+  return versions.IsEOF() || versions.IsFieldNull(&versions.version) ? 0 : static_cast<int>(versions.version);
+}
+
+int newestSchemaVersion(const std::string& dataDir) {
+  std::vector<ScriptFile> files = scriptFiles(fs::path(resolvedDataDir(dataDir)) / "schema");
+  return files.empty() ? 0 : files.back().version;
+}
+
+bool upgradeCompanyDatabase(CDatabase& db, std::string& error, const std::string& dataDir) {
+  int current = schemaVersion(db);
+  if (current < 0) {
+    error = "Die Version der Datenbank kann nicht gelesen werden.";
+    return false;
+  }
+  fs::path folder = fs::path(resolvedDataDir(dataDir)) / "schema";
+  std::vector<ScriptFile> files = scriptFiles(folder);
+  if (files.empty()) {
+    error = "Im Ordner " + folder.string() + " liegt kein Datenbankschema.";
+    return false;
+  }
+  for (const ScriptFile& file : files) {
+    if (file.version <= current) continue;
+    std::string text;
+    if (!readFile(file.path, text, error)) return false;
+    std::vector<std::string> statements = splitSqlScript(text);
+    statements.push_back("INSERT INTO kiv_schema_version (version, file) VALUES (" + std::to_string(file.version) +
+                         ", " + SqlQuote(file.path.filename().string().c_str()).str() + ")");
+    if (!runStatements(db, statements, file.path.filename().string(), error)) return false;
+    current = file.version;
+  }
+  return true;
+}
+
+bool runSqlScript(CDatabase& db, const std::string& path, std::string& error) {
+  std::string text;
+  if (!readFile(path, text, error)) return false;
+  return runStatements(db, splitSqlScript(text), fs::path(path).filename().string(), error);
+}
+
+bool loadDemoCompany(CDatabase& db, std::string& error, const std::string& dataDir) {
+  fs::path folder = fs::path(resolvedDataDir(dataDir)) / "demo";
+  std::vector<ScriptFile> files = scriptFiles(folder);
+  if (files.empty()) {
+    error = "Im Ordner " + folder.string() + " liegt keine Demo-Firma.";
+    return false;
+  }
+  std::vector<std::string> statements;
+  for (const ScriptFile& file : files) {
+    std::string text;
+    if (!readFile(file.path, text, error)) return false;
+    std::vector<std::string> part = splitSqlScript(text);
+    statements.insert(statements.end(), part.begin(), part.end());
+  }
+  return runStatements(db, statements, "Demo-Firma", error);
+}
+
+bool createCompanyDatabase(const std::string& connect, bool demo, std::string& error, const std::string& dataDir) {
+  CDatabase db;
+  if (!openDatabase(db, connect, error)) return false;
+  int version = schemaVersion(db);
+  if (version != 0) {
+    error = version < 0 ? "Die Datenbank kann nicht gelesen werden." : "Die Datenbank enthält bereits eine Firma.";
+    return false;
+  }
+  if (!upgradeCompanyDatabase(db, error, dataDir)) return false;
+  return !demo || loadDemoCompany(db, error, dataDir);
+}
+
+}  // namespace kiv::db

@@ -1,0 +1,46 @@
+#pragma once
+// The business database of a company: created from the versioned schema
+// files in data/schema (NNN_name.sql, applied in number order, each in one
+// transaction and recorded in kiv_schema_version), upgraded by applying the
+// files newer than the recorded version, and filled with the demo company
+// from data/demo on request.
+#include <string>
+
+#include "CDatabase.h"
+
+namespace kiv::db {
+
+// The data folder of the program: the host's program folder, else the
+// KIV_PROGRAM_DIR environment variable, else beside the running program.
+std::string dataDirectory();
+
+// The connect string of a company database file. The driver waits at most
+// lockTimeoutMs for a database another process holds locked, then reports
+// "database is locked".
+std::string companyConnectString(const std::string& databaseFile, int lockTimeoutMs = 5000);
+
+// The version recorded in the database: 0 for a database without schema,
+// -1 when it cannot be read.
+int schemaVersion(CDatabase& db);
+// The newest version among the schema files; 0 when there are none.
+int newestSchemaVersion(const std::string& dataDir = std::string());
+
+// Applies every schema file newer than the database's version. False with a
+// message when a file fails; the versions applied before it stay.
+bool upgradeCompanyDatabase(CDatabase& db, std::string& error, const std::string& dataDir = std::string());
+
+// The demo company (data/demo/*.sql) in one transaction.
+bool loadDemoCompany(CDatabase& db, std::string& error, const std::string& dataDir = std::string());
+
+// A new company database on the connect string: the newest schema and, with
+// demo, the demo company. Refuses a database that already has a schema.
+bool createCompanyDatabase(const std::string& connect, bool demo, std::string& error,
+                           const std::string& dataDir = std::string());
+
+// Opens a connection; false with the driver's message.
+bool openDatabase(CDatabase& db, const std::string& connect, std::string& error);
+
+// Runs every statement of a script file inside one transaction.
+bool runSqlScript(CDatabase& db, const std::string& path, std::string& error);
+
+}  // namespace kiv::db
