@@ -1,6 +1,8 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "Statements.h"
@@ -21,11 +23,12 @@ void check(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle) {
 }
 
 // Parameters stay in buffers of the statement, bound once per index, as an
-// ODBC program that re-executes a prepared statement would keep them.
+// ODBC program that re-executes a prepared statement keeps them: the driver
+// prepares the statement again whenever a parameter is bound anew.
 struct Parameter {
   int64_t integer = 0;
   double number = 0;
-  std::string text;
+  char text[512] = {};
   SQLLEN length = 0;
   int kind = -1;
 };
@@ -61,17 +64,19 @@ class OdbcStatement : public Statement {
   }
   void bind(int index, const std::string& value) override {
     Parameter& p = params_.at(static_cast<size_t>(index));
-    p.text = value;
-    p.text.reserve(256);
-    p.length = static_cast<SQLLEN>(p.text.size());
-    // A text of another length may move the buffer: bind again each time.
-    p.kind = 2;
-    check(SQLBindParameter(stmt_, index, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 255, 0, p.text.data(), 0,
-                           &p.length),
-          SQL_HANDLE_STMT, stmt_);
+    const size_t n = std::min(value.size(), sizeof p.text - 1);
+    std::memcpy(p.text, value.data(), n);
+    p.text[n] = 0;
+    p.length = static_cast<SQLLEN>(n);
+    if (p.kind != 2) {
+      p.kind = 2;
+      check(SQLBindParameter(stmt_, index, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 255, 0, p.text, sizeof p.text,
+                             &p.length),
+            SQL_HANDLE_STMT, stmt_);
+    }
   }
   void execute() override {
-    SQLFreeStmt(stmt_, SQL_CLOSE);
+    SQLCloseCursor(stmt_);
     check(SQLExecute(stmt_), SQL_HANDLE_STMT, stmt_);
   }
   bool next() override {
