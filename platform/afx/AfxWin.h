@@ -9,3 +9,4 @@
 #include "CString.h"
 #include "CWnd.h"
 #include "DataExchange.h"
+#include "EventSink.h"

@@ -57,6 +57,9 @@ class CCmdTarget : public CObject {
  protected:
   static const AFX_MSGMAP* GetThisMessageMap();
   virtual const AFX_MSGMAP* GetMessageMap() const;
+  // Control events (EventSink.h) have a map of their own.
+  static const AFX_MSGMAP* GetThisEventSinkMap();
+  virtual const AFX_MSGMAP* GetEventSinkMap() const;
 };
 
 #define DECLARE_MESSAGE_MAP()                   \

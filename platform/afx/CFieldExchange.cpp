@@ -25,6 +25,16 @@ void cutUtf8(std::string& text, int maxChars, int maxBytes) {
   if (pos < text.size()) text.resize(pos);
 }
 
+bool FieldCodec::matches(const void* member, int64_t i, double d, std::string_view s, int maxLength) const {
+  CellValue v;
+  if (!save(member, v, maxLength)) return false;
+  switch (kind()) {
+    case CellKind::Integer: return v.i == i;
+    case CellKind::Real: return v.d == d;
+    default: normalise(v.s, maxLength); return v.s == s;
+  }
+}
+
 }  // namespace kiv::afxdb
 
 namespace {
@@ -40,6 +50,9 @@ class IntegerCodec final : public FieldCodec {
   bool save(const void* m, CellValue& out, int) const override {
     out.i = static_cast<int64_t>(*static_cast<const T*>(m));
     return true;
+  }
+  bool matches(const void* m, int64_t i, double, std::string_view, int) const override {
+    return static_cast<int64_t>(*static_cast<const T*>(m)) == i;
   }
 
  private:
@@ -58,6 +71,9 @@ class BoolCodec final : public FieldCodec {
     out.i = *static_cast<const T*>(m) ? 1 : 0;
     return true;
   }
+  bool matches(const void* m, int64_t i, double, std::string_view, int) const override {
+    return (*static_cast<const T*>(m) ? 1 : 0) == i;
+  }
 };
 
 class DoubleCodec final : public FieldCodec {
@@ -69,6 +85,9 @@ class DoubleCodec final : public FieldCodec {
   bool save(const void* m, CellValue& out, int) const override {
     out.d = *static_cast<const double*>(m);
     return true;
+  }
+  bool matches(const void* m, int64_t, double d, std::string_view, int) const override {
+    return *static_cast<const double*>(m) == d;
   }
 };
 
@@ -83,6 +102,11 @@ class StringCodec final : public FieldCodec {
     return true;
   }
   void normalise(std::string& text, int maxLength) const override { kiv::afxdb::cutUtf8(text, maxLength, -1); }
+  bool matches(const void* m, int64_t i, double d, std::string_view s, int maxLength) const override {
+    const std::string& text = static_cast<const CString*>(m)->str();
+    if (text.size() <= s.size()) return text == s;
+    return FieldCodec::matches(m, i, d, s, maxLength);  // longer: equal only once cut
+  }
 };
 
 // A character buffer of maxLength bytes, the terminator included.

@@ -40,6 +40,10 @@ class FieldCodec {
   virtual bool save(const void* member, CellValue& out, int maxLength) const = 0;
   // A fetched text in the form save() gives for the same value.
   virtual void normalise(std::string& text, int maxLength) const {}
+  // Whether the member holds the stored (non-NULL) value; the recordset asks
+  // this of every field at each Update, so the common types answer it
+  // without building the value.
+  virtual bool matches(const void* member, int64_t i, double d, std::string_view s, int maxLength) const;
 };
 
 // Cuts a UTF-8 text to at most maxChars characters and maxBytes bytes without

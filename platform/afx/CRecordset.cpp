@@ -61,8 +61,13 @@ std::string rawCell(const char* bytes, size_t size, SQLLEN indicator) {
 
 }  // namespace
 
+// A modification statement, prepared once, with the parameter buffers it is
+// bound to; a buffer is bound again only when its text outgrows it.
 struct CRecordset::Prepared {
   SQLHSTMT h = SQL_NULL_HSTMT;
+  std::vector<Param> params;
+  std::vector<const void*> boundAt;
+  std::vector<SQLULEN> boundSize;
   Prepared() = default;
   Prepared(const Prepared&) = delete;
   Prepared& operator=(const Prepared&) = delete;
@@ -277,36 +282,42 @@ BOOL CRecordset::Requery() {
   return TRUE;
 }
 
+void CRecordset::bindParameter(SQLHSTMT h, size_t index, Param& p, SQLULEN columnSize) {
+  SQLSMALLINT cType;
+  SQLPOINTER value;
+  SQLLEN bufferLength = 0;
+  switch (p.kind) {
+    case CellKind::Integer:
+      cType = SQL_C_SBIGINT;
+      value = &p.value.i;
+      break;
+    case CellKind::Real:
+      cType = SQL_C_DOUBLE;
+      value = &p.value.d;
+      break;
+    default:
+      cType = SQL_C_CHAR;
+      value = p.value.s.data();
+      bufferLength = static_cast<SQLLEN>(p.value.s.capacity() + 1);
+      break;
+  }
+  if (p.sqlType == SQL_TYPE_DATE) columnSize = 10;
+  if (p.sqlType == SQL_TYPE_TIMESTAMP) columnSize = 19;
+  if (p.kind == CellKind::Real) columnSize = 15;
+  RETCODE rc = SQLBindParameter(h, static_cast<SQLUSMALLINT>(index + 1), SQL_PARAM_INPUT, cType, p.sqlType, columnSize,
+                                0, value, bufferLength, &p.indicator);
+  if (!SQL_SUCCEEDED(rc)) throwStatement(h, rc);
+}
+
+void CRecordset::setIndicator(Param& p) {
+  p.indicator = p.null ? SQL_NULL_DATA
+                       : (p.kind == CellKind::Text || p.kind == CellKind::Raw ? static_cast<SQLLEN>(p.value.s.size()) : 0);
+}
+
 void CRecordset::bindParameters(SQLHSTMT h, std::vector<Param>& params) {
   for (size_t i = 0; i < params.size(); ++i) {
-    Param& p = params[i];
-    SQLSMALLINT cType;
-    SQLPOINTER value;
-    SQLLEN bufferLength = 0;
-    SQLULEN columnSize = 0;
-    switch (p.kind) {
-      case CellKind::Integer:
-        cType = SQL_C_SBIGINT;
-        value = &p.value.i;
-        break;
-      case CellKind::Real:
-        cType = SQL_C_DOUBLE;
-        value = &p.value.d;
-        columnSize = 15;
-        break;
-      default:
-        cType = SQL_C_CHAR;
-        value = p.value.s.data();
-        bufferLength = static_cast<SQLLEN>(p.value.s.size() + 1);
-        columnSize = std::max<SQLULEN>(p.value.s.size(), 1);
-        break;
-    }
-    p.indicator = p.null ? SQL_NULL_DATA : (cType == SQL_C_CHAR ? static_cast<SQLLEN>(p.value.s.size()) : 0);
-    if (p.sqlType == SQL_TYPE_DATE) columnSize = 10;
-    if (p.sqlType == SQL_TYPE_TIMESTAMP) columnSize = 19;
-    RETCODE rc = SQLBindParameter(h, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, cType, p.sqlType, columnSize,
-                                  0, value, bufferLength, &p.indicator);
-    if (!SQL_SUCCEEDED(rc)) throwStatement(h, rc);
+    setIndicator(params[i]);
+    bindParameter(h, i, params[i], std::max<SQLULEN>(params[i].value.s.size(), 1));
   }
 }
 
@@ -424,6 +435,7 @@ void CRecordset::describeResult() {
 
 void CRecordset::fetchBound() {
   const size_t columns = fetchColumns_.size();
+  std::string text;
   for (;;) {
     fetched_ = 0;
     RETCODE rc = SQLFetchScroll(m_hstmt, SQL_FETCH_NEXT, 0);
@@ -456,9 +468,9 @@ void CRecordset::fetchBound() {
           case CellKind::Text: {
             size_t length = indicator >= 0 && indicator < fc.width ? static_cast<size_t>(indicator)
                                                                    : strnlen(p, static_cast<size_t>(fc.width - 1));
-            std::string text(p, length);
+            text.assign(p, length);
             if (c < fields_.size()) fields_[c].codec->normalise(text, fields_[c].maxLength);
-            store_.setText(row, c, std::move(text));
+            store_.setText(row, c, text);
             break;
           }
           case CellKind::Raw: store_.setText(row, c, rawCell(p, static_cast<size_t>(fc.width), indicator)); break;
@@ -514,7 +526,7 @@ void CRecordset::fetchByColumn() {
           }
           if (isNull) break;
           if (c < fields_.size()) fields_[c].codec->normalise(text, fields_[c].maxLength);
-          store_.setText(row, c, std::move(text));
+          store_.setText(row, c, text);
           break;
         }
         case CellKind::Raw: {
@@ -582,22 +594,24 @@ void CRecordset::place(long row, int direction) {
   }
 }
 
-void CRecordset::loadCurrent() {
-  for (size_t i = 0; i < fields_.size(); ++i) {
-    Field& f = fields_[i];
-    f.dirty = false;
-    if (store_.isNull(cur_, i)) {
-      f.null = true;
-      f.codec->clear(f.member, f.maxLength);
-      continue;
-    }
-    f.null = false;
-    switch (store_.kind(i)) {
-      case CellKind::Integer: f.codec->load(f.member, store_.integer(cur_, i), 0, {}, f.maxLength); break;
-      case CellKind::Real: f.codec->load(f.member, 0, store_.real(cur_, i), {}, f.maxLength); break;
-      default: f.codec->load(f.member, 0, 0, store_.text(cur_, i), f.maxLength); break;
-    }
+void CRecordset::loadField(size_t i) {
+  Field& f = fields_[i];
+  f.dirty = false;
+  if (store_.isNull(cur_, i)) {
+    f.null = true;
+    f.codec->clear(f.member, f.maxLength);
+    return;
   }
+  f.null = false;
+  switch (store_.kind(i)) {
+    case CellKind::Integer: f.codec->load(f.member, store_.integer(cur_, i), 0, {}, f.maxLength); break;
+    case CellKind::Real: f.codec->load(f.member, 0, store_.real(cur_, i), {}, f.maxLength); break;
+    default: f.codec->load(f.member, 0, 0, store_.text(cur_, i), f.maxLength); break;
+  }
+}
+
+void CRecordset::loadCurrent() {
+  for (size_t i = 0; i < fields_.size(); ++i) loadField(i);
 }
 
 void CRecordset::loadBulk() {
@@ -606,7 +620,7 @@ void CRecordset::loadBulk() {
   for (DWORD r = 0; r < rowsetSize_ && row >= 0; ++r, row = store_.nextLive(row)) {
     for (size_t c = 0; c < bulk_.size(); ++c) {
       const BulkField& b = bulk_[c];
-      const std::string& cell = store_.text(row, c);
+      std::string_view cell = store_.text(row, c);
       SQLLEN indicator = SQL_NULL_DATA;
       if (cell.size() >= b.size + sizeof indicator) {
         std::memcpy(b.values + static_cast<size_t>(r) * b.size, cell.data(), b.size);
@@ -757,13 +771,39 @@ CRecordset::Prepared& CRecordset::modification(const std::string& key, const std
 }
 
 void CRecordset::executeModification(Prepared& p, std::vector<Param>& params, bool expectRow) {
-  bindParameters(p.h, params);
+  if (p.params.size() != params.size()) {
+    p.params.assign(params.size(), Param{});
+    p.boundAt.assign(params.size(), nullptr);
+    p.boundSize.assign(params.size(), 0);
+  }
+  for (size_t i = 0; i < params.size(); ++i) {
+    Param& bound = p.params[i];
+    bound.null = params[i].null;
+    bound.kind = params[i].kind;
+    bound.sqlType = params[i].sqlType;
+    switch (bound.kind) {
+      case CellKind::Integer: bound.value.i = params[i].value.i; break;
+      case CellKind::Real: bound.value.d = params[i].value.d; break;
+      default: bound.value.s.swap(params[i].value.s); break;
+    }
+    setIndicator(bound);
+    const void* at = bound.kind == CellKind::Integer ? static_cast<const void*>(&bound.value.i)
+                     : bound.kind == CellKind::Real  ? static_cast<const void*>(&bound.value.d)
+                                                     : static_cast<const void*>(bound.value.s.data());
+    SQLULEN size = std::max<SQLULEN>(bound.value.s.size(), 255);
+    if (at != p.boundAt[i] || size > p.boundSize[i]) {
+      bindParameter(p.h, i, bound, size);
+      p.boundAt[i] = at;
+      p.boundSize[i] = size;
+    }
+  }
   RETCODE rc = SQLExecute(p.h);
   if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) throwStatement(p.h, rc);
   SQLLEN changed = 0;
-  if (rc == SQL_NO_DATA) changed = 0;
-  else SQLRowCount(p.h, &changed);
-  SQLFreeStmt(p.h, SQL_CLOSE);
+  if (rc != SQL_NO_DATA) SQLRowCount(p.h, &changed);
+  // The values go back to the caller, who writes them into the result.
+  for (size_t i = 0; i < params.size(); ++i)
+    if (p.params[i].kind == CellKind::Text || p.params[i].kind == CellKind::Raw) params[i].value.s = p.params[i].value.s;
   // Changes made through a view's triggers are not counted by every driver.
   if (expectRow && changed == 0 && !keyDeclaredOnly_)
     throw CDBException::Plain("Der Datensatz ist in der Datenbank nicht mehr vorhanden.", "01001");
@@ -795,7 +835,7 @@ void CRecordset::appendKeyParameters(long row, std::vector<Param>& params) const
     switch (p.kind) {
       case CellKind::Integer: p.value.i = store_.integer(row, column); break;
       case CellKind::Real: p.value.d = store_.real(row, column); break;
-      default: p.value.s = store_.text(row, column); break;
+      default: p.value.s.assign(store_.text(row, column)); break;
     }
     params.push_back(std::move(p));
   }
@@ -843,12 +883,20 @@ void CRecordset::updateRow() {
   std::string mask(fields_.size(), '0');
   std::string assignments;
   for (size_t i = 0; i < fields_.size(); ++i) {
-    Param p = fieldParam(fields_[i]);
-    bool changed = fields_[i].dirty || (p.null ? !store_.isNull(row, i) : !store_.equals(row, i, p.value));
+    const Field& f = fields_[i];
+    if (!f.dirty && !f.null && !store_.isNull(row, i)) {
+      CellKind kind = store_.kind(i);
+      int64_t stored = kind == CellKind::Integer ? store_.integer(row, i) : 0;
+      double real = kind == CellKind::Real ? store_.real(row, i) : 0;
+      std::string_view text = kind == CellKind::Text ? store_.text(row, i) : std::string_view();
+      if (f.codec->matches(f.member, stored, real, text, f.maxLength)) continue;
+    }
+    Param p = fieldParam(f);
+    bool changed = f.dirty || (p.null ? !store_.isNull(row, i) : !store_.equals(row, i, p.value));
     if (!changed) continue;
     mask[i] = '1';
     if (!assignments.empty()) assignments += ", ";
-    assignments += fields_[i].name + " = ?";
+    assignments += f.name + " = ?";
     params.push_back(std::move(p));
   }
   if (assignments.empty()) return;
@@ -864,18 +912,21 @@ void CRecordset::updateRow() {
       store_.setNull(row, i);
     else
       store_.setValue(row, i, p.value);
+    loadField(i);
   }
 }
 
 BOOL CRecordset::Update() {
   requireOpen();
   if (mode_ == EditMode::none) return FALSE;
-  if (mode_ == EditMode::add)
+  if (mode_ == EditMode::add) {
     insertRow();
-  else
+    // The row that was current before AddNew is current again.
+    if (cur_ >= 0 && !bof_ && !eof_ && !store_.isDeleted(cur_)) loadCurrent();
+  } else {
     updateRow();
+  }
   mode_ = EditMode::none;
-  if (cur_ >= 0 && !bof_ && !eof_ && !store_.isDeleted(cur_)) loadCurrent();
   return TRUE;
 }
 
@@ -975,8 +1026,8 @@ void CRecordset::GetFieldValue(short nIndex, CString& strValue) {
     case CellKind::Real: strValue.Format("%.15g", store_.real(row, c)); break;
     case CellKind::Text: strValue = CString(store_.text(row, c)); break;
     case CellKind::Raw: {
-      const std::string& cell = store_.text(row, c);
-      strValue = CString(cell.c_str());
+      std::string_view cell = store_.text(row, c);
+      strValue = CString(std::string(cell).c_str());
       break;
     }
   }

@@ -187,6 +187,9 @@ class CRecordset : public CObject {
   void fetchByColumn();
   void describeResult();
   void bindParameters(SQLHSTMT h, std::vector<Param>& params);
+  void bindParameter(SQLHSTMT h, size_t index, Param& p, SQLULEN columnSize);
+  static void setIndicator(Param& p);
+  void loadField(size_t i);
   Param fieldParam(const Field& f) const;
   void place(long row, int direction);
   void loadCurrent();

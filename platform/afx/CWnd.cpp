@@ -8,6 +8,7 @@
 #include "CEdit.h"
 #include "CListBox.h"
 #include "DataExchange.h"
+#include "EventSink.h"
 #include "Window.h"
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
@@ -247,6 +248,12 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
   }
   if (message == WM_NOTIFY) return OnNotify(wParam, lParam, result);
   AfxCall call{message, 0, 0, wParam, lParam, 0};
+  if (message == WM_KIV_EVENT) {
+    const auto* event = reinterpret_cast<const KivEvent*>(lParam);
+    call.id = event->controlId;
+    call.code = event->eventId;
+    call.result = TRUE;  // taken, unless no entry matches
+  }
   if (!DispatchMessageMap(call)) return FALSE;
   *result = call.result;
   return TRUE;

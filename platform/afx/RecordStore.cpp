@@ -16,6 +16,7 @@ void RecordStore::reset(const std::vector<CellKind>& kinds) {
 void RecordStore::clearRows() {
   nums_.clear();
   texts_.clear();
+  arena_.clear();
   nulls_.clear();
   deleted_.clear();
   tree_.assign(1, 0);
@@ -56,8 +57,11 @@ void RecordStore::setReal(long row, size_t column, double v) {
   nulls_[static_cast<size_t>(row) * kinds_.size() + column] = 0;
 }
 
-void RecordStore::setText(long row, size_t column, std::string v) {
-  texts_[textIndex(row, column)] = std::move(v);
+void RecordStore::setText(long row, size_t column, std::string_view v) {
+  TextRef& t = texts_[textIndex(row, column)];
+  t.offset = arena_.size();
+  t.length = static_cast<uint32_t>(v.size());
+  arena_.append(v);
   nulls_[static_cast<size_t>(row) * kinds_.size() + column] = 0;
 }
 
@@ -65,7 +69,7 @@ void RecordStore::setNull(long row, size_t column) {
   if (kinds_[column] == CellKind::Integer || kinds_[column] == CellKind::Real)
     nums_[slotIndex(row, column)] = 0;
   else
-    texts_[textIndex(row, column)].clear();
+    texts_[textIndex(row, column)] = TextRef{};
   nulls_[static_cast<size_t>(row) * kinds_.size() + column] = 1;
 }
 

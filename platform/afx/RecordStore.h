@@ -7,6 +7,7 @@
 // the posting run's walk - costs constant amortised time per row.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CFieldExchange.h"
@@ -27,12 +28,15 @@ class RecordStore {
 
   int64_t integer(long row, size_t column) const { return nums_[slotIndex(row, column)]; }
   double real(long row, size_t column) const;
-  const std::string& text(long row, size_t column) const { return texts_[textIndex(row, column)]; }
+  std::string_view text(long row, size_t column) const {
+    const TextRef& t = texts_[textIndex(row, column)];
+    return std::string_view(arena_.data() + t.offset, t.length);
+  }
   bool isNull(long row, size_t column) const { return nulls_[static_cast<size_t>(row) * kinds_.size() + column] != 0; }
 
   void setInteger(long row, size_t column, int64_t v);
   void setReal(long row, size_t column, double v);
-  void setText(long row, size_t column, std::string v);
+  void setText(long row, size_t column, std::string_view v);
   void setNull(long row, size_t column);
   void setValue(long row, size_t column, const CellValue& v);
   bool equals(long row, size_t column, const CellValue& v) const;
@@ -63,7 +67,13 @@ class RecordStore {
   size_t numCount_ = 0;
   size_t textCount_ = 0;
   std::vector<int64_t> nums_;
-  std::vector<std::string> texts_;
+  // Texts live in one arena; a changed text is appended, the old bytes stay unused.
+  struct TextRef {
+    size_t offset = 0;
+    uint32_t length = 0;
+  };
+  std::vector<TextRef> texts_;
+  std::string arena_;
   std::vector<uint8_t> nulls_;
   std::vector<uint8_t> deleted_;
   std::vector<long> tree_;  // Fenwick tree, 1-based, of live flags

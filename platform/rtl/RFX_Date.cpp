@@ -1,20 +1,42 @@
 #include "RFX_Date.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
 
+// Digits of text[from, from + count) as a number; -1 when one is no digit.
+int digits(std::string_view text, size_t from, size_t count) {
+  if (text.size() < from + count) return -1;
+  int value = 0;
+  for (size_t i = from; i < from + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') return -1;
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
+
 // Accepts "YYYY-MM-DD", a timestamp beginning with it, and "YYYYMMDD".
 bool parseDate(std::string_view text, QlbDate& date) {
-  std::string s(text);
-  int y = 0, m = 0, d = 0;
-  if (std::sscanf(s.c_str(), "%4d-%2d-%2d", &y, &m, &d) != 3 &&
-      !(s.size() >= 8 && std::sscanf(s.c_str(), "%4d%2d%2d", &y, &m, &d) == 3))
-    return false;
+  bool dashed = text.size() >= 10 && text[4] == '-' && text[7] == '-';
+  int y = digits(text, 0, 4);
+  int m = digits(text, dashed ? 5 : 4, 2);
+  int d = digits(text, dashed ? 8 : 6, 2);
   if (y <= 0 || m < 1 || m > 12 || d < 1 || d > 31) return false;
   date = QlbDate(y, m, d);
   return true;
+}
+
+// "YYYY-MM-DD" into a buffer of at least 11 bytes.
+void formatDate(const QlbDate& date, char* out) {
+  int parts[3] = {date.year, date.month, date.day};
+  int widths[3] = {4, 2, 2};
+  char* p = out;
+  for (int k = 0; k < 3; ++k) {
+    if (k) *p++ = '-';
+    for (int w = widths[k] - 1, v = parts[k]; w >= 0; --w, v /= 10) p[w] = static_cast<char>('0' + v % 10);
+    p += widths[k];
+  }
+  *p = '\0';
 }
 
 class DateCodec final : public kiv::afxdb::FieldCodec {
@@ -30,10 +52,17 @@ class DateCodec final : public kiv::afxdb::FieldCodec {
   bool save(const void* m, kiv::afxdb::CellValue& out, int) const override {
     const QlbDate& date = *static_cast<const QlbDate*>(m);
     if (date.IsNull()) return false;
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    char text[16];
+    formatDate(date, text);
     out.s = text;
     return true;
+  }
+  bool matches(const void* m, int64_t, double, std::string_view s, int) const override {
+    const QlbDate& date = *static_cast<const QlbDate*>(m);
+    if (date.IsNull()) return false;
+    char text[16];
+    formatDate(date, text);
+    return s == text;
   }
   void normalise(std::string& text, int) const override {
     QlbDate date;

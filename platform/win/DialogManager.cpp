@@ -62,7 +62,8 @@ HWND createDialog(const DialogTemplate& dialog, HWND owner, DLGPROC proc, LPARAM
     RECT cr = pixels(c.rect);
     HWND control = CreateWindowEx(0, c.className.c_str(), c.text.c_str(), c.style | WS_CHILD, cr.left, cr.top,
                                   cr.right - cr.left, cr.bottom - cr.top, hwnd,
-                                  reinterpret_cast<HMENU>(static_cast<intptr_t>(c.id)), nullptr, nullptr);
+                                  reinterpret_cast<HMENU>(static_cast<intptr_t>(c.id)), nullptr,
+                                  const_cast<char*>(c.data.c_str()));
     if (!IsWindow(hwnd)) return nullptr;
     if (control && sameClass(control, "Button") && (c.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
       dialogData(hwnd)->defaultId = c.id;

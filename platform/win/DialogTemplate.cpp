@@ -3,7 +3,7 @@
 namespace kiv::dlg {
 
 ControlTemplate control(const char* className, int id, const char* text, DialogUnits rect, DWORD style) {
-  return ControlTemplate{className, id, text ? text : "", rect, style};
+  return ControlTemplate{className, id, text ? text : "", rect, style, {}};
 }
 
 ControlTemplate text(const char* text, DialogUnits rect, int id) {

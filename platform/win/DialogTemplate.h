@@ -27,6 +27,10 @@ struct ControlTemplate {
   std::string text;
   DialogUnits rect;
   DWORD style = 0;  // WS_CHILD is always added
+  // The control's own settings as its class reads them (the stored state of
+  // a runtime edit field, the columns of a grid). The control gets them as
+  // the creation parameter of WM_CREATE, a text valid while that message runs.
+  std::string data;
 
   // Modifiers for the usual variations of the standard controls.
   ControlTemplate hidden() const { return with(0, WS_VISIBLE); }
@@ -34,6 +38,11 @@ struct ControlTemplate {
   ControlTemplate group() const { return with(WS_GROUP, 0); }
   ControlTemplate noTabStop() const { return with(0, WS_TABSTOP); }
   ControlTemplate withStyle(DWORD add) const { return with(add, 0); }
+  ControlTemplate withData(std::string settings) const {
+    ControlTemplate c = *this;
+    c.data = std::move(settings);
+    return c;
+  }
 
  private:
   ControlTemplate with(DWORD add, DWORD remove) const {

@@ -5,12 +5,6 @@ namespace kiv {
 
 namespace {
 
-struct EditData : ControlData {
-  int limit = 0;  // 0: no limit beyond the model's own
-  bool modified = false;
-  DWORD selection = 0;
-};
-
 EditData* data(HWND hwnd) {
   WindowObject* w = window(hwnd);
   if (!w->data) w->data = std::make_unique<EditData>();
@@ -34,6 +28,9 @@ LRESULT editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       data(hwnd)->limit = static_cast<int>(wParam);
       return 0;
     case EM_GETLIMITTEXT: return data(hwnd)->limit ? data(hwnd)->limit : 30000;
+    case EM_KIV_TYPED:
+      data(hwnd)->modified = true;
+      return 0;
     case EM_GETMODIFY: return data(hwnd)->modified;
     case EM_SETMODIFY:
       data(hwnd)->modified = wParam != 0;

@@ -4,8 +4,17 @@
 #include <vector>
 
 #include "WinApi.h"
+#include "Window.h"
 
 namespace kiv {
+
+// What an edit field keeps; a class built on the edit class extends it and
+// puts its own in place at WM_CREATE before the edit procedure sees a message.
+struct EditData : ControlData {
+  int limit = 0;  // 0: no limit beyond the model's own
+  bool modified = false;
+  DWORD selection = 0;
+};
 
 LRESULT staticProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT buttonProc(HWND, UINT, WPARAM, LPARAM);

@@ -89,7 +89,7 @@ std::string typeText(HWND control, std::string_view text) {
     focus(control);
     if (!IsWindow(control)) return {};
     setWindowText(control, typed);
-    if (IsWindow(control)) SendMessage(control, EM_SETMODIFY, TRUE, 0);
+    if (IsWindow(control)) SendMessage(control, EM_KIV_TYPED, 0, 0);
     return {};
   }
   if (isCombo(control)) {

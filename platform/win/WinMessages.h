@@ -89,6 +89,9 @@ inline constexpr UINT LB_SETITEMDATA = 0x019A;
 inline constexpr UINT LB_FINDSTRINGEXACT = 0x01A2;
 // The check list box keeps a check state per line; the class library asks
 // for it with these two messages of the list box class.
+// The desktop tells an edit field that the person typed its new text (after
+// setting it), so that a field can tell typing from the program's own changes.
+inline constexpr UINT EM_KIV_TYPED = WM_USER + 0x102;
 inline constexpr UINT LB_KIV_GETCHECK = WM_USER + 0x100;
 inline constexpr UINT LB_KIV_SETCHECK = WM_USER + 0x101;
 inline constexpr WORD LBN_ERRSPACE = static_cast<WORD>(-2);

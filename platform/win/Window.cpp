@@ -18,10 +18,15 @@ struct NoCase {
   bool operator()(const std::string& a, const std::string& b) const { return strcasecmp(a.c_str(), b.c_str()) < 0; }
 };
 
-std::map<std::string, WNDPROC, NoCase>& classes() {
-  static auto* registry = new std::map<std::string, WNDPROC, NoCase>{
-      {"Static", staticProc},   {"Button", buttonProc},     {"Edit", editProc},
-      {"ListBox", listBoxProc}, {"ComboBox", comboBoxProc}, {"#32770", DefDlgProc},
+struct WindowClass {
+  WNDPROC proc;
+  std::string base;  // the standard class a class is built on, empty for its own kind
+};
+
+std::map<std::string, WindowClass, NoCase>& classes() {
+  static auto* registry = new std::map<std::string, WindowClass, NoCase>{
+      {"Static", {staticProc, ""}},   {"Button", {buttonProc, ""}},     {"Edit", {editProc, ""}},
+      {"ListBox", {listBoxProc, ""}}, {"ComboBox", {comboBoxProc, ""}}, {"#32770", {DefDlgProc, ""}},
   };
   return *registry;
 }
@@ -100,16 +105,22 @@ void destroy(HWND hwnd) {
 
 WindowObject* window(HWND hwnd) { return hwnd && live.count(hwnd) ? hwnd : nullptr; }
 
-void registerWindowClass(std::string_view name, WNDPROC proc) { classes()[std::string(name)] = proc; }
+void registerWindowClass(std::string_view name, WNDPROC proc, std::string_view base) {
+  classes()[std::string(name)] = WindowClass{proc, std::string(base)};
+}
 
 WNDPROC windowClassProc(std::string_view name) {
   auto it = classes().find(std::string(name));
-  return it == classes().end() ? nullptr : it->second;
+  return it == classes().end() ? nullptr : it->second.proc;
 }
 
 bool sameClass(HWND hwnd, std::string_view name) {
   WindowObject* w = window(hwnd);
-  return w && strcasecmp(w->className.c_str(), std::string(name).c_str()) == 0;
+  if (!w) return false;
+  std::string wanted(name);
+  if (strcasecmp(w->className.c_str(), wanted.c_str()) == 0) return true;
+  auto it = classes().find(w->className);
+  return it != classes().end() && strcasecmp(it->second.base.c_str(), wanted.c_str()) == 0;
 }
 
 void setCreationHook(CreationHook hook, void* param) {

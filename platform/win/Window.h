@@ -60,8 +60,11 @@ Data* controlData(HWND hwnd) {
 // Window classes by name (case does not matter, as on Windows). A new control
 // class (a grid, a tab control) registers its procedure here; creating a
 // window of a class nobody registered gives a plain window that keeps its text.
-void registerWindowClass(std::string_view name, WNDPROC proc);
+// A class built on a standard one ("Edit", "ListBox", ...) names it as its
+// base, and the desktop's input treats its windows as of that class.
+void registerWindowClass(std::string_view name, WNDPROC proc, std::string_view base = {});
 WNDPROC windowClassProc(std::string_view name);
+// The window is of that class, or of a class built on it.
 bool sameClass(HWND hwnd, std::string_view name);
 
 // Called with each window right after it exists and before it gets WM_CREATE,

@@ -1,5 +1,7 @@
 #include "QlbFile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -14,6 +16,18 @@ namespace {
 constexpr unsigned kPathSize = 260;
 // The path of the last open attempt, shown in reports and returned by Qlb_FileOpenPath.
 char lastPath[kPathSize];
+
+// fopen opens a folder for reading too; a folder is no file to read lines from.
+FILE* openFile(const char* path, const char* mode) {
+  FILE* stream = std::fopen(path, mode);
+  struct stat st;
+  if (stream && ::fstat(::fileno(stream), &st) == 0 && S_ISDIR(st.st_mode)) {
+    std::fclose(stream);
+    errno = EISDIR;
+    return nullptr;
+  }
+  return stream;
+}
 
 }  // namespace
 
@@ -34,11 +48,11 @@ FILE* Qlb_FileOpenEx(const char* name, const char* mode, FILE* old, bool report)
 
 const char* Qlb_FileOpenPath(const char* name, const char* mode, bool readMode, FILE** stream) {
   kiv::copyBounded(lastPath, kPathSize, name ? name : "");
-  *stream = std::fopen(lastPath, mode);
+  *stream = openFile(lastPath, mode);
   if (!*stream && readMode) {
     Qlb_LfnProgDirName(lastPath, kPathSize, nullptr);
     Qlb_LfnNameMake(lastPath, lastPath, name, nullptr, kPathSize);
-    *stream = std::fopen(lastPath, mode);
+    *stream = openFile(lastPath, mode);
   }
   return *stream ? lastPath : nullptr;
 }

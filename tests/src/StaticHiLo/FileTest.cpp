@@ -49,6 +49,11 @@ TEST_F(FileTest, AFailedOpenIsReportedWithPathAndError) {
   EXPECT_EQ(stream, nullptr);
   EXPECT_EQ(Qlb_FileOpenEx("neu/x.txt", "w", nullptr, true), nullptr);
   EXPECT_EQ(onlyBox().number, 61000);
+
+  // Neither an empty name nor a folder opens as a file to read.
+  EXPECT_EQ(Qlb_FileOpen("", "r"), nullptr);
+  EXPECT_EQ(Qlb_FileOpen("neu", "r"), nullptr);
+  EXPECT_EQ(Qlb_FileOpen(company.path().c_str(), "r"), nullptr);
 }
 
 TEST_F(FileTest, ALongPathIsShownByItsEnds) {
