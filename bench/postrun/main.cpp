@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +72,24 @@ struct Round {
   Measured host, odbc, sqlite;
 };
 
+// The machine is shared: each of the three is run kRepeats times on a fresh
+// copy of the same database, and its best time counts.
+constexpr int kRepeats = 3;
+
+Measured best(const Measured& a, const Measured& b) {
+  return {std::min(a.seconds, b.seconds), std::max(a.peakKb, b.peakKb)};
+}
+
+// The journal and the totals after a run, to see that all three did the same work.
+std::string outcome(const std::string& databaseFile) {
+  auto db = openSqlite(databaseFile);
+  auto s = db->prepare(
+      "SELECT (SELECT count(*) FROM Journal) || ' ' || (SELECT count(*) FROM Primanota) || ' ' || "
+      "(SELECT printf('%.2f %.2f', sum(P3Soll), sum(P3Haben)) FROM Umsatz)");
+  s->execute();
+  return s->next() ? s->text(0) : std::string();
+}
+
 Round measure(long rows, long oldJournal) {
   const fs::path folder = fs::temp_directory_path() / ("kiv-bench-postrun-" + std::to_string(getpid()));
   fs::remove_all(folder);
@@ -79,15 +98,29 @@ Round measure(long rows, long oldJournal) {
   runProcess({kivhost(), "init", company}, true);
   const std::string db = company + "/kiv.db";
   fillBenchCompany(db, {rows, kPeriod, oldJournal});
-  const std::string odbcFile = (folder / "odbc.db").string();
-  const std::string sqliteFile = (folder / "sqlite.db").string();
-  fs::copy_file(db, odbcFile);
-  fs::copy_file(db, sqliteFile);
+  const std::string original = (folder / "original.db").string();
+  fs::copy_file(db, original);
+  const std::string copy = (folder / "kopie.db").string();
 
-  Round r{rows, oldJournal, {}, {}, {}};
-  r.host = runProcess({kivhost(), "run", company, "10058", "--script", script(), "--today", "2024-03-20"}, true);
-  r.odbc = runProcess({selfPath(), "--baseline", "odbc", odbcFile}, false);
-  r.sqlite = runProcess({selfPath(), "--baseline", "sqlite", sqliteFile}, false);
+  Round r{rows, oldJournal, {1e9, 0}, {1e9, 0}, {1e9, 0}};
+  std::string results[3];
+  for (int i = 0; i < kRepeats; ++i) {
+    fs::copy_file(original, db, fs::copy_options::overwrite_existing);
+    r.host = best(r.host, runProcess({kivhost(), "run", company, "10058", "--script", script(), "--today", "2024-03-20"},
+                                     true));
+    results[0] = outcome(db);
+    fs::copy_file(original, copy, fs::copy_options::overwrite_existing);
+    r.odbc = best(r.odbc, runProcess({selfPath(), "--baseline", "odbc", copy}, false));
+    results[1] = outcome(copy);
+    fs::copy_file(original, copy, fs::copy_options::overwrite_existing);
+    r.sqlite = best(r.sqlite, runProcess({selfPath(), "--baseline", "sqlite", copy}, false));
+    results[2] = outcome(copy);
+  }
+  if (results[0] != results[1] || results[1] != results[2]) {
+    std::fprintf(stderr, "bench_postrun: the runs differ: host %s, odbc %s, sqlite3 %s\n", results[0].c_str(),
+                 results[1].c_str(), results[2].c_str());
+    std::exit(1);
+  }
   fs::remove_all(folder);
   return r;
 }

@@ -1,5 +1,7 @@
 #include "RecSetBuchung.h"
 
+#include "RFX_Date.h"
+
 RecSetBuchung::RecSetBuchung(CDatabase* db, const char* table, const char* position, const char* bezug)
     : QlbDBRecSet(db), m_pszTabelle(table), m_pszPosition(position), m_pszBezug(bezug) {
   m_nFields = 15;
