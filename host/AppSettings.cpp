@@ -1,5 +1,6 @@
 #include "AppSettings.h"
 
+#include "CompanyDatabase.h"
 #include "HostError.h"
 #include "Integer.h"
 #include "QlbIni.h"
@@ -38,6 +39,8 @@ class AppIni {
 };
 
 }  // namespace
+
+AppSettings::AppSettings() : connectTemplate(kiv::db::companyConnectString("{Mandant}kiv.db")) {}
 
 AppSettings AppSettings::read(const std::string& appIniPath) {
   AppIni ini(appIniPath);

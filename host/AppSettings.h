@@ -9,7 +9,7 @@ struct AppSettings {
   // "{Mandant}" stands for the company folder. Passwords do not belong here:
   // a server database takes them from its ODBC data source or the driver's
   // own password file.
-  std::string connectTemplate = "DRIVER=SQLite3;Database={Mandant}kiv.db;";
+  std::string connectTemplate;
   std::string productName = "Kiv Buchhaltung";
   int productCode = 1;
   int variant = 1;
@@ -17,6 +17,7 @@ struct AppSettings {
   char decimalSeparator = ',';
 
   // Values missing from the file keep their defaults; a malformed value is a HostError.
+  AppSettings();
   static AppSettings read(const std::string& appIniPath);
   // The text of a new company's app.ini, holding the defaults.
   static std::string newFileText();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "AppServices.h"
+#include "CompanyDatabase.h"
 #include "HostError.h"
 #include "Transcript.h"
 
@@ -75,9 +76,47 @@ std::string Host::moduleName(int32_t moduleId) {
   return module ? module->name : std::string();
 }
 
-CDatabase* Host::connection() { return nullptr; }
-std::string Host::connectSaveClose() { return connectString_; }
-bool Host::connect(const char*) { return false; }
-bool Host::connectRestore(const char*) { return false; }
+void Host::openCompanyDatabase() {
+  std::string error;
+  if (!open(connectString_, error))
+    throw HostError(exitFailed, "Die Datenbank der Firma " + company_.path() + " kann nicht geöffnet werden: " + error);
+  std::string data = programFolder_ + "data";
+  int version = kiv::db::schemaVersion(database_);
+  int newest = kiv::db::newestSchemaVersion(data);
+  if (version < 0) throw HostError(exitFailed, "Die Datenbank der Firma kann nicht gelesen werden.");
+  if (version == 0)
+    throw HostError(exitFailed, "Die Datenbank der Firma ist leer; einen neuen Firmenordner legt \"kivhost init\" an.");
+  if (version > newest)
+    throw HostError(exitFailed, "Die Datenbank der Firma hat die Version " + std::to_string(version) +
+                                    ", dieses Programm kennt nur die Versionen bis " + std::to_string(newest) + ".");
+  if (version < newest && !kiv::db::upgradeCompanyDatabase(database_, error, data))
+    throw HostError(exitFailed, "Die Datenbank der Firma kann nicht auf den Stand des Programms gebracht werden: " + error);
+}
+
+CDatabase* Host::connection() { return database_.IsOpen() ? &database_ : nullptr; }
+
+std::string Host::connectSaveClose() {
+  std::string saved = openConnect_;
+  database_.Close();
+  openConnect_.clear();
+  return saved;
+}
+
+// The one connection object stays the same across closing and reopening, so
+// recordsets built on it keep a valid pointer.
+bool Host::open(const std::string& connectText, std::string& error) {
+  database_.Close();
+  openConnect_.clear();
+  if (connectText.empty() || !kiv::db::openDatabase(database_, connectText, error)) return false;
+  openConnect_ = connectText;
+  return true;
+}
+
+bool Host::connect(const char* connectText) {
+  std::string error;
+  return open(connectText ? connectText : "", error);
+}
+
+bool Host::connectRestore(const char* saved) { return connect(saved && *saved ? saved : connectString_.c_str()); }
 
 }  // namespace kivhost

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CDatabase.h"
 #include "CompanyFolder.h"
 #include "EntryCall.h"
 #include "HostServices.h"
@@ -28,6 +29,11 @@ class Host final : public kiv::HostServices {
  public:
   Host(std::string programFolder, ModuleTable table, CompanyFolder company, std::string connectString);
 
+  // Opens the company's connection and brings its database to the program's
+  // schema; HostError(exitFailed) when it cannot. Called before any library
+  // is loaded: a library that links Masterbase reads over it when attached.
+  void openCompanyDatabase();
+
   // Starts the module and returns its entry's result; HostError(exitNotStarted)
   // when the id is unknown or the library or entry is missing.
   int start(int32_t id, const EntryValue& launch, const EntryValue& second);
@@ -48,6 +54,8 @@ class Host final : public kiv::HostServices {
   std::string appIniPath() override { return company_.appIni(); }
 
  private:
+  bool open(const std::string& connectText, std::string& error);
+
   struct Running {
     int32_t id;
     intptr_t second;
@@ -56,6 +64,8 @@ class Host final : public kiv::HostServices {
   ModuleTable table_;
   CompanyFolder company_;
   std::string connectString_;
+  CDatabase database_;
+  std::string openConnect_;  // what database_ is open on; empty while closed
   Libraries libraries_;
   std::vector<Running> running_;
 };

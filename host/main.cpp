@@ -6,6 +6,7 @@
 
 #include "AppSettings.h"
 #include "CommandLine.h"
+#include "CompanyDatabase.h"
 #include "CompanyFolder.h"
 #include "EntryCall.h"
 #include "Host.h"
@@ -55,6 +56,7 @@ int runOnCompany(const std::string& dir, const SessionOptions& options, Work wor
   std::string failure;
   try {
     Session session(host, settings, options);
+    host.openCompanyDatabase();
     work(host);
     session.finish();
   } catch (const HostError& error) {
@@ -76,12 +78,12 @@ int runOnCompany(const std::string& dir, const SessionOptions& options, Work wor
 int commandInit(const std::vector<std::string>& words) {
   CommandLine line = CommandLine::parse(words, {}, {"demo"});
   if (line.positional.size() != 1) throw HostError(exitUsage, usage);
-  if (line.flags.contains("demo"))
-    throw HostError(exitUsage, "Die Beispielfirma kann diese Fassung von kivhost noch nicht anlegen.");
+  bool demo = line.flags.contains("demo");
   CompanyFolder company = CompanyFolder::create(line.positional[0], [&](const CompanyFolder& building) {
-    std::FILE* database = std::fopen(building.database().c_str(), "wx");
-    if (!database || std::fclose(database) != 0)
-      throw HostError(exitFailed, building.database() + " kann nicht angelegt werden.");
+    std::string error;
+    std::string connect = AppSettings::read(building.appIni()).connectString(building.path());
+    if (!kiv::db::createCompanyDatabase(connect, demo, error, kiv::programFolder() + "data"))
+      throw HostError(exitFailed, "Die Datenbank der neuen Firma kann nicht angelegt werden: " + error);
   });
   std::printf("Firmenordner %s angelegt.\n", company.path().c_str());
   return exitOk;

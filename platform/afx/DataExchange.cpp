@@ -171,17 +171,18 @@ void DDX_Radio(CDataExchange* dx, int id, int& value) {
     SendMessage(group[i], BM_SETCHECK, static_cast<int>(i) == value ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-void DDX_LBIndex(CDataExchange* dx, int id, int& value) {
+namespace {
+
+void exchangeIndex(CDataExchange* dx, int id, int& value, UINT get, UINT set) {
   HWND control = dx->PrepareCtrl(id);
-  if (dx->m_bSaveAndValidate) value = static_cast<int>(SendMessage(control, LB_GETCURSEL, 0, 0));
-  else SendMessage(control, LB_SETCURSEL, static_cast<WPARAM>(value), 0);
+  if (dx->m_bSaveAndValidate) value = static_cast<int>(SendMessage(control, get, 0, 0));
+  else SendMessage(control, set, static_cast<WPARAM>(value), 0);
 }
 
-void DDX_CBIndex(CDataExchange* dx, int id, int& value) {
-  HWND control = dx->PrepareCtrl(id);
-  if (dx->m_bSaveAndValidate) value = static_cast<int>(SendMessage(control, CB_GETCURSEL, 0, 0));
-  else SendMessage(control, CB_SETCURSEL, static_cast<WPARAM>(value), 0);
-}
+}  // namespace
+
+void DDX_LBIndex(CDataExchange* dx, int id, int& value) { exchangeIndex(dx, id, value, LB_GETCURSEL, LB_SETCURSEL); }
+void DDX_CBIndex(CDataExchange* dx, int id, int& value) { exchangeIndex(dx, id, value, CB_GETCURSEL, CB_SETCURSEL); }
 
 namespace {
 
@@ -235,26 +236,26 @@ void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars) {
   }
 }
 
-void DDV_MinMaxInt(CDataExchange* dx, int value, int minValue, int maxValue) {
-  if (dx->m_bSaveAndValidate && (value < minValue || value > maxValue))
-    rangeFailure(dx, std::to_string(minValue), std::to_string(maxValue));
+namespace {
+
+template <class Number>
+void checkRange(CDataExchange* dx, Number value, Number minValue, Number maxValue) {
+  if (!dx->m_bSaveAndValidate || (value >= minValue && value <= maxValue)) return;
+  char low[40], high[40];
+  std::snprintf(low, sizeof low, "%.15g", static_cast<double>(minValue));
+  std::snprintf(high, sizeof high, "%.15g", static_cast<double>(maxValue));
+  rangeFailure(dx, low, high);
 }
 
+}  // namespace
+
+void DDV_MinMaxInt(CDataExchange* dx, int value, int minValue, int maxValue) { checkRange(dx, value, minValue, maxValue); }
 void DDV_MinMaxUInt(CDataExchange* dx, UINT value, UINT minValue, UINT maxValue) {
-  if (dx->m_bSaveAndValidate && (value < minValue || value > maxValue))
-    rangeFailure(dx, std::to_string(minValue), std::to_string(maxValue));
+  checkRange(dx, value, minValue, maxValue);
 }
-
 void DDV_MinMaxLong(CDataExchange* dx, long value, long minValue, long maxValue) {
-  if (dx->m_bSaveAndValidate && (value < minValue || value > maxValue))
-    rangeFailure(dx, std::to_string(minValue), std::to_string(maxValue));
+  checkRange(dx, value, minValue, maxValue);
 }
-
 void DDV_MinMaxDouble(CDataExchange* dx, double value, double minValue, double maxValue) {
-  if (dx->m_bSaveAndValidate && (value < minValue || value > maxValue)) {
-    char low[40], high[40];
-    std::snprintf(low, sizeof low, "%g", minValue);
-    std::snprintf(high, sizeof high, "%g", maxValue);
-    rangeFailure(dx, low, high);
-  }
+  checkRange(dx, value, minValue, maxValue);
 }

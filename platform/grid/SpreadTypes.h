@@ -83,7 +83,14 @@ enum Action : long {
   kActionDeselectBlock = 14,
 };
 
-// Event ids as the control fires them to its container.
+// Event ids as the control fires them to its parent's event sink map
+// (EventSink.h), with these arguments:
+//   ButtonClicked (long col, long row, short buttonDown)
+//   Change, Click, DblClick (long col, long row)
+//   EditMode (long col, long row, short mode, BOOL changeMade)
+//   QueryData (long row, long rowsNeeded, long* rowsLoaded, short direction, BOOL* atTop, BOOL* atBottom)
+//   RightClick (short clickType, long col, long row, long mouseX, long mouseY)
+//   KeyDown (short* keyCode, short shift)
 enum EventId : int {
   kEventButtonClicked = 3,
   kEventChange = 4,
@@ -113,7 +120,7 @@ enum Key : short {
 };
 enum Shift : short { kShiftKey = 1, kCtrlKey = 2, kAltKey = 4 };
 
-// One event with the arguments of all kinds; each kind uses its own fields.
+// One event inside the grid, with the arguments of all kinds; each kind uses its own fields.
 // QueryData answers through rowsLoaded, atTop and atBottom, KeyDown may set
 // keyCode to 0 to keep the grid from handling the key.
 struct Event {
@@ -137,21 +144,3 @@ struct Event {
 
 }  // namespace kiv::spread
 
-// The grid tells its parent of each event with WM_NOTIFY: the header's code
-// names the event, the event itself carries the arguments and takes the
-// answers (QueryData's rows loaded, KeyDown's swallowed key).
-namespace kiv::spread {
-enum NotifyCode : unsigned {
-  SPN_BUTTONCLICKED = 0x5350'0000u + kEventButtonClicked,
-  SPN_CHANGE = 0x5350'0000u + kEventChange,
-  SPN_CLICK = 0x5350'0000u + kEventClick,
-  SPN_DBLCLICK = 0x5350'0000u + kEventDblClick,
-  SPN_EDITMODE = 0x5350'0000u + kEventEditMode,
-  SPN_QUERYDATA = 0x5350'0000u + kEventQueryData,
-  SPN_RIGHTCLICK = 0x5350'0000u + kEventRightClick,
-  SPN_KEYDOWN = 0x5350'1000u,
-};
-constexpr unsigned notifyCode(int eventId) {
-  return eventId == kEventKeyDown ? SPN_KEYDOWN : 0x5350'0000u + static_cast<unsigned>(eventId);
-}
-}  // namespace kiv::spread

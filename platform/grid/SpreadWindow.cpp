@@ -1,14 +1,14 @@
 // The grid control as a window class of the window model: a dialog
 // template's control of class "Spread" (or the control's class id) becomes a
 // grid whose design-time settings are the control's text. Events go to the
-// parent as WM_NOTIFY; data requests of virtual mode wait, as painting does,
+// parent's event sink map; data requests of virtual mode wait, as painting does,
 // until the messages the program has posted are done.
 #include "SpreadWindow.h"
 
 #include <memory>
 
 #include "CSpreadSheet.h"
-#include "SpreadNotify.h"
+#include "EventSink.h"
 #include "Transcript.h"
 #include "WinApi.h"
 #include "Window.h"
@@ -25,15 +25,53 @@ struct SpreadData : ControlData {
   bool refreshPosted = false;
 };
 
-void notifyParent(HWND hwnd, Event& event) {
-  WindowObject* w = window(hwnd);
-  if (!w || !w->parent) return;
-  SPREADNOTIFY notify{};
-  notify.hdr.hwndFrom = hwnd;
-  notify.hdr.idFrom = static_cast<UINT_PTR>(w->id);
-  notify.hdr.code = notifyCode(event.id);
-  notify.event = &event;
-  SendMessage(w->parent, WM_NOTIFY, static_cast<WPARAM>(w->id), reinterpret_cast<LPARAM>(&notify));
+// Fires the event to the parent's event sink map with the control's own
+// argument list; pointer arguments carry the handler's answers back.
+void fireToParent(HWND hwnd, Event& e) {
+  UINT id = static_cast<UINT>(e.id);
+  long col = e.col, row = e.row;
+  switch (e.id) {
+    case kEventButtonClicked: {
+      short down = e.buttonDown;
+      kiv::fireEvent(hwnd, id, {&col, &row, &down});
+      break;
+    }
+    case kEventChange:
+    case kEventClick:
+    case kEventDblClick:
+      kiv::fireEvent(hwnd, id, {&col, &row});
+      break;
+    case kEventEditMode: {
+      short mode = e.mode;
+      BOOL changed = e.changeMade;
+      kiv::fireEvent(hwnd, id, {&col, &row, &mode, &changed});
+      break;
+    }
+    case kEventQueryData: {
+      long needed = e.rowsNeeded, loaded = e.rowsLoaded;
+      short direction = e.direction;
+      BOOL top = FALSE, bottom = FALSE;  // a handler may take them as bool* as well
+      kiv::fireEvent(hwnd, id, {&row, &needed, &loaded, &direction, &top, &bottom});
+      e.rowsLoaded = loaded;
+      e.atTop = top != FALSE;
+      e.atBottom = bottom != FALSE;
+      break;
+    }
+    case kEventRightClick: {
+      short type = e.clickType;
+      long x = e.mouseX, y = e.mouseY;
+      kiv::fireEvent(hwnd, id, {&type, &col, &row, &x, &y});
+      break;
+    }
+    case kEventKeyDown: {
+      short key = e.keyCode, shift = e.shift;
+      kiv::fireEvent(hwnd, id, {&key, &shift});
+      e.keyCode = key;
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 LRESULT spreadProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -41,7 +79,7 @@ LRESULT spreadProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE: {
       WindowObject* w = window(hwnd);
       auto data = std::make_unique<SpreadData>();
-      data->model.setSink([hwnd](Event& e) { notifyParent(hwnd, e); });
+      data->model.setSink([hwnd](Event& e) { fireToParent(hwnd, e); });
       long height = w->rect.bottom - w->rect.top;
       if (height > 2 * kRowHeight) data->model.setLong(kVisibleRows, height / kRowHeight - 1);
       std::string errors = data->model.applyDesign(w->text);

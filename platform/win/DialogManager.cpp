@@ -13,6 +13,7 @@ constexpr const char* kDialogClass = "#32770";
 struct DialogData : ControlData {
   DLGPROC proc = nullptr;
   int defaultId = 0;
+  HWND focusBefore = nullptr;  // where the focus goes back when a modal run ends
 };
 
 DialogData* dialogData(HWND hwnd) { return controlData<DialogData>(hwnd); }
@@ -58,6 +59,7 @@ HWND createDialog(const DialogTemplate& dialog, HWND owner, DLGPROC proc, LPARAM
   if (!hwnd) return nullptr;
   hwnd->resourceId = dialog.id;
   dialogData(hwnd)->proc = proc;
+  dialogData(hwnd)->focusBefore = GetFocus();
   for (const ControlTemplate& c : dialog.controls) {
     RECT cr = pixels(c.rect);
     HWND control = CreateWindowEx(0, c.className.c_str(), c.text.c_str(), c.style | WS_CHILD, cr.left, cr.top,
@@ -80,7 +82,7 @@ INT_PTR runModal(HWND dialog) {
   HWND owner = GetWindow(dialog, GW_OWNER);
   bool ownerWasEnabled = owner && IsWindowEnabled(owner);
   struct Cleanup {
-    HWND dialog, owner;
+    HWND dialog, owner, focusBefore;
     bool reenable;
     ~Cleanup() {
       // Also on the way out of an exception: the dialog must not outlive
@@ -88,10 +90,11 @@ INT_PTR runModal(HWND dialog) {
       try {
         if (reenable && IsWindow(owner)) EnableWindow(owner, TRUE);
         if (IsWindow(dialog)) DestroyWindow(dialog);
+        if (IsWindow(focusBefore) && IsWindowEnabled(focusBefore)) SetFocus(focusBefore);
       } catch (...) {
       }
     }
-  } cleanup{dialog, owner, ownerWasEnabled};
+  } cleanup{dialog, owner, dialogData(dialog) ? dialogData(dialog)->focusBefore : nullptr, ownerWasEnabled};
   if (ownerWasEnabled) EnableWindow(owner, FALSE);
   if (!dialog->ended) ShowWindow(dialog, SW_SHOW);
   runModalLoop([dialog] { return !IsWindow(dialog) || dialog->ended; });

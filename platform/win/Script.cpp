@@ -26,6 +26,7 @@ constexpr StepShape shapes[] = {
     {"key", Kind::Key, false, 1},                    {"close", Kind::Close, false, 0},
     {"answer", Kind::Answer, false, 1},              {"advance", Kind::Advance, false, 1},
     {"show", Kind::Show, true, 0},                   {"defaults", Kind::Defaults, false, 1},
+    {"printer", Kind::Printer, false, 0},
 };
 
 std::map<std::string, ScriptStepExtension>& extensions() {
@@ -136,6 +137,8 @@ ScriptStep parseStep(const std::vector<std::string>& w, int lineNumber, const st
     throw std::runtime_error(where + ": index= needs a line number from 0");
   if (step.kind == Kind::Select && !step.has("index") && !step.has("text"))
     throw std::runtime_error(where + ": select needs text= or index=");
+  if (step.kind == Kind::Printer && step.options.size() != 1)
+    throw std::runtime_error(where + ": printer needs one of text=, index= or cancel=yes");
   return step;
 }
 

@@ -24,7 +24,7 @@ struct ScriptStepExtension;
 
 struct ScriptStep {
   enum class Kind { ExpectWindow, ExpectText, Set, Click, DoubleClick, Select, Check, Uncheck, Key, Close,
-                    Answer, Advance, Show, Defaults, Extension };
+                    Answer, Advance, Show, Defaults, Printer, Extension };
   Kind kind = Kind::Click;
   int line = 0;
   std::string source;            // the line as written, for error texts

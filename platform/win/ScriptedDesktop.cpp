@@ -1,5 +1,6 @@
 #include "ScriptedDesktop.h"
 
+#include "Clock.h"
 #include "MessageQueue.h"
 #include "Transcript.h"
 #include "UserInput.h"
@@ -36,7 +37,14 @@ std::string shownText(HWND control) {
 
 }  // namespace
 
-ScriptedDesktop::ScriptedDesktop(Script script) : script_(std::move(script)) {}
+ScriptedDesktop::ScriptedDesktop(Script script)
+    : script_(std::move(script)), clockWasVirtual_(Clock::instance().isVirtual()) {
+  Clock::instance().useVirtualTime();
+}
+
+ScriptedDesktop::~ScriptedDesktop() {
+  if (!clockWasVirtual_) Clock::instance().useRealTime();
+}
 
 void ScriptedDesktop::fail(const ScriptStep* step, HWND active, const std::string& why) {
   std::string where = step ? script_.name() + " line " + std::to_string(step->line) + " (" + step->source + ")"
@@ -81,6 +89,8 @@ ScriptedDesktop::Outcome ScriptedDesktop::perform(const ScriptStep& step, HWND a
       });
     case Kind::Answer:
       return notNow("a message box was expected, but none is shown");
+    case Kind::Printer:
+      return notNow("a printer selection was expected, but none is shown");
     case Kind::Key:
       if (!active) return notNow("no window is open");
       return deliver([&] { return input::pressKey(active, keyOf(step.value)); });
@@ -182,6 +192,24 @@ int ScriptedDesktop::messageBox(const MessageBoxRequest& request) {
   ++next_;
   recordMessageBox(request, answer);
   return answer;
+}
+
+int ScriptedDesktop::choosePrinter(const PrinterRequest& request) {
+  if (error_) failAgain();
+  const ScriptStep* step = next_ < script_.steps().size() ? &script_.steps()[next_] : nullptr;
+  if (!step || step->kind != Kind::Printer) return request.defaultPrinter;
+  int chosen = -1;
+  if (step->has("index")) {
+    chosen = std::stoi(step->option("index"));
+    if (chosen >= static_cast<int>(request.printers.size()))
+      fail(step, GetActiveWindow(), "there are only " + std::to_string(request.printers.size()) + " printers");
+  } else if (step->has("text")) {
+    for (size_t i = 0; i < request.printers.size() && chosen < 0; ++i)
+      if (request.printers[i] == step->option("text")) chosen = static_cast<int>(i);
+    if (chosen < 0) fail(step, GetActiveWindow(), "there is no printer \"" + step->option("text") + "\"");
+  }
+  ++next_;
+  return chosen;
 }
 
 void ScriptedDesktop::finish() {

@@ -16,9 +16,14 @@ namespace kiv {
 
 class ScriptedDesktop : public Desktop {
  public:
+  // A scripted run keeps virtual time from here until the desktop goes: only
+  // `advance` and the program's own delays move the clock.
   explicit ScriptedDesktop(Script script);
+  ~ScriptedDesktop() override;
 
   int messageBox(const MessageBoxRequest& request) override;
+  // A `printer` step chooses; without one the default printer is taken.
+  int choosePrinter(const PrinterRequest& request) override;
   void waitForInput(HWND active) override;
   void poll(HWND active) override;
 
@@ -38,6 +43,7 @@ class ScriptedDesktop : public Desktop {
   size_t next_ = 0;
   bool defaults_ = false;
   std::optional<ScriptError> error_;
+  bool clockWasVirtual_;
 };
 
 }  // namespace kiv

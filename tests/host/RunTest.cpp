@@ -179,6 +179,13 @@ TEST_F(Run, ScriptAnswersTheModuleOrStopsTheRun) {
   }
 }
 
+TEST_F(Run, ScriptErrorCaughtByTheModuleStillEndsTheRun) {
+  auto run = runKivhost({"run", company, "90009"});
+  EXPECT_EQ(run.status, 5) << run.err;
+  EXPECT_TRUE(contains(run.out, "probe id=90009 caught=1\nmodule-end id=90009 result=0\n")) << run.out;
+  EXPECT_TRUE(contains(run.err, "Weiter?")) << run.err;
+}
+
 TEST_F(Run, MissingScriptFileIsNamed) {
   auto run = runKivhost({"run", company, "90008", "--script", temp / "fehlt.kivs"});
   EXPECT_EQ(run.status, 2);

@@ -26,7 +26,11 @@ class TestDialog : public CDialog {
   bool postStartAtInit = false;
   UINT timerEvery = 0;
   bool askOnStart = false;
+  bool endAtInit = false;
+  bool nestOnStart = false;
+  bool reportOwner = false;
   std::vector<std::string> events;
+  std::vector<std::string> inner;
 
  protected:
   BOOL PreCreateWindow(CREATESTRUCT& cs) override {
@@ -42,6 +46,7 @@ class TestDialog : public CDialog {
     CDialog::OnInitDialog();
     if (postStartAtInit) PostMessage(WM_COMMAND, kStart);
     if (timerEvery) SetTimer(7, timerEvery);
+    if (endAtInit) EndDialog(IDCANCEL);
     return TRUE;
   }
 
@@ -57,7 +62,19 @@ class TestDialog : public CDialog {
   }
 
   void OnStart() {
+    if (reportOwner) {
+      events.push_back(GetOwner()->IsWindowEnabled() ? "owner enabled" : "owner disabled");
+      return;
+    }
     events.push_back(IsWindowVisible() ? "start while shown" : "start while hidden");
+    if (nestOnStart) {
+      TestDialog nested;
+      nested.m_pParentWnd = this;
+      nested.reportOwner = true;
+      events.push_back("inner ended " + std::to_string(nested.DoModal()));
+      inner = nested.events;
+      if (GetFocus() == GetDlgItem(kStart)) events.push_back("focus back on Start");
+    }
     if (askOnStart) {
       int answer = AfxMessageBox("Weiter?", MB_YESNO);
       events.push_back(answer == IDYES ? "yes" : answer == IDNO ? "no" : "other");
@@ -109,6 +126,25 @@ TEST(Dialog, VetoBeforeCreationShowsNoWindow) {
             std::vector<std::string>{
                 "msgbox set=\"\" number=0 text=\"Der Dialog kann nicht geöffnet werden.\" buttons=ok answer=ok"});
   EXPECT_TRUE(kiv::topLevelWindows().empty());
+  run.desktop().finish();
+}
+
+TEST(Dialog, EndedWhileOpeningItIsNeverShown) {
+  ScriptedRun run("");
+  TestDialog dialog;
+  dialog.endAtInit = true;
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_TRUE(run.transcript().empty());
+  run.desktop().finish();
+}
+
+TEST(Dialog, NestedDialogDisablesItsOwnerAndGivesTheFocusBack) {
+  ScriptedRun run("click 1012\nexpect-window 9901\nclick 1012\nkey escape\nkey escape\n");
+  TestDialog dialog;
+  dialog.nestOnStart = true;
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(dialog.events, (std::vector<std::string>{"start while shown", "inner ended 2", "focus back on Start"}));
+  EXPECT_EQ(dialog.inner, std::vector<std::string>{"owner disabled"});
   run.desktop().finish();
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "Clock.h"
 #include "Desktop.h"
 #include "ScriptedDesktop.h"
 #include "Transcript.h"
@@ -12,7 +11,6 @@ class ScriptedRun {
  public:
   explicit ScriptedRun(const std::string& steps)
       : desktop_(kiv::Script::parse("kiv-script 1\n" + steps, "test")) {
-    kiv::Clock::instance().useVirtualTime();
     kiv::Transcript::instance().clear();
     kiv::setDesktop(&desktop_);
   }

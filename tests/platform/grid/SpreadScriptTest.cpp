@@ -8,7 +8,7 @@
 #include "CSpreadSheet.h"
 #include "DialogTestSupport.h"
 #include "ResourceChain.h"
-#include "SpreadNotify.h"
+#include "EventSink.h"
 
 namespace {
 
@@ -42,22 +42,18 @@ class GridDialog : public CDialog {
     grid.SetValue("Miete");
     return TRUE;
   }
-  void OnChange(NMHDR* header, LRESULT*) {
-    Event& e = *reinterpret_cast<SPREADNOTIFY*>(header)->event;
-    events.push_back("change " + std::to_string(e.row) + "," + std::to_string(e.col));
-  }
-  void OnRightClick(NMHDR* header, LRESULT*) {
-    Event& e = *reinterpret_cast<SPREADNOTIFY*>(header)->event;
-    events.push_back("right " + std::to_string(e.row) + "," + std::to_string(e.col));
+  void OnChange(long col, long row) { events.push_back("change " + std::to_string(row) + "," + std::to_string(col)); }
+  void OnRightClick(short, long col, long row, long, long) {
+    events.push_back("right " + std::to_string(row) + "," + std::to_string(col));
   }
   CSpreadSheet grid;
-  DECLARE_MESSAGE_MAP()
+  DECLARE_EVENTSINK_MAP()
 };
 
-BEGIN_MESSAGE_MAP(GridDialog, CDialog)
-  ON_NOTIFY(SPN_CHANGE, kGrid, OnChange)
-  ON_NOTIFY(SPN_RIGHTCLICK, kGrid, OnRightClick)
-END_MESSAGE_MAP()
+BEGIN_EVENTSINK_MAP(GridDialog, CDialog)
+  ON_EVENT(GridDialog, kGrid, kEventChange, OnChange, VTS_I4 VTS_I4)
+  ON_EVENT(GridDialog, kGrid, kEventRightClick, OnRightClick, VTS_I2 VTS_I4 VTS_I4 VTS_I4 VTS_I4)
+END_EVENTSINK_MAP()
 
 TEST(SpreadScript, CellStepsAndShow) {
   ScriptedRun run(

@@ -6,7 +6,7 @@
 
 #include "CSpreadSheet.h"
 #include "SpreadModel.h"
-#include "SpreadNotify.h"
+#include "EventSink.h"
 #include "WinApi.h"
 
 namespace {
@@ -14,23 +14,34 @@ namespace {
 using namespace kiv::spread;
 
 struct Notified {
-  UINT code;
-  UINT_PTR id;
+  int event;
+  UINT id;
+  size_t count;
   long row;
   long rowsNeeded;
   short direction;
 };
 std::vector<Notified> g_Notified;
 
+template <class T>
+T& arg(const KivEvent& e, size_t i) {
+  return *static_cast<T*>(e.args[i]);
+}
+
 LRESULT parentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NOTIFY) {
-    auto* n = reinterpret_cast<SPREADNOTIFY*>(lParam);
-    g_Notified.push_back({n->hdr.code, n->hdr.idFrom, n->event->row, n->event->rowsNeeded, n->event->direction});
-    if (n->hdr.code == SPN_QUERYDATA) n->event->rowsLoaded = n->event->rowsNeeded;
-    if (n->hdr.code == SPN_KEYDOWN && n->event->keyCode == kKeyDelete) n->event->keyCode = 0;
-    return 0;
+  if (message != WM_KIV_EVENT) return DefWindowProc(hwnd, message, wParam, lParam);
+  const KivEvent& e = *reinterpret_cast<const KivEvent*>(lParam);
+  int id = static_cast<int>(e.eventId);
+  Notified n{id, e.controlId, e.count, 0, 0, 0};
+  if (id == kEventQueryData) {
+    n.row = arg<long>(e, 0);
+    n.rowsNeeded = arg<long>(e, 1);
+    n.direction = arg<short>(e, 3);
+    arg<long>(e, 2) = n.rowsNeeded;
   }
-  return DefWindowProc(hwnd, message, wParam, lParam);
+  if (id == kEventKeyDown && arg<short>(e, 0) == kKeyDelete) arg<short>(e, 0) = 0;
+  g_Notified.push_back(n);
+  return 1;
 }
 
 void pump() {
@@ -94,18 +105,23 @@ TEST_F(SpreadWindow, DialogItemPointerIsTheGridWrapper) {
   EXPECT_NE(dynamic_cast<CSpreadSheet*>(item), nullptr);
 }
 
-TEST_F(SpreadWindow, EventsReachTheParentAsNotifications) {
+TEST_F(SpreadWindow, EventsReachTheParentWithTheirArguments) {
   make(CSpreadSheet::kClassName, "maxrows=3; col2.type=check");
   ASSERT_EQ(grid_.Model()->typeInto(1, 1, "Text"), "");
   ASSERT_EQ(grid_.Model()->click(2, 2), "");
   ASSERT_EQ(grid_.Model()->pressKey(kKeyDelete, 0), "");
-  std::vector<UINT> codes;
+  std::vector<std::pair<int, size_t>> events;
   for (auto& n : g_Notified) {
-    codes.push_back(n.code);
+    events.emplace_back(n.event, n.count);
     EXPECT_EQ(n.id, 1001u);
   }
-  EXPECT_EQ(codes, (std::vector<UINT>{SPN_EDITMODE, SPN_EDITMODE, SPN_CHANGE, SPN_CLICK, SPN_BUTTONCLICKED, SPN_CHANGE,
-                                      SPN_KEYDOWN}));
+  EXPECT_EQ(events, (std::vector<std::pair<int, size_t>>{{kEventEditMode, 4},
+                                                          {kEventEditMode, 4},
+                                                          {kEventChange, 2},
+                                                          {kEventClick, 2},
+                                                          {kEventButtonClicked, 3},
+                                                          {kEventChange, 2},
+                                                          {kEventKeyDown, 2}}));
   EXPECT_EQ(grid_.GetActiveRow(), 2);  // the swallowed key moved nothing
 }
 
@@ -116,7 +132,8 @@ TEST_F(SpreadWindow, VirtualGridAsksOnceThePostedMessagesAreDone) {
   EXPECT_TRUE(g_Notified.empty());  // not inside the setter
   pump();
   ASSERT_EQ(g_Notified.size(), 1u);
-  EXPECT_EQ(g_Notified[0].code, SPN_QUERYDATA);
+  EXPECT_EQ(g_Notified[0].event, kEventQueryData);
+  EXPECT_EQ(g_Notified[0].count, 6u);
   EXPECT_EQ(g_Notified[0].row, 1);
   EXPECT_EQ(g_Notified[0].rowsNeeded, 4);
   EXPECT_EQ(g_Notified[0].direction, kTop);

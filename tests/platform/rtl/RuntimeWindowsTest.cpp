@@ -6,6 +6,7 @@
 #include "QlbDelay.h"
 #include "QlbDlg.h"
 #include "QlbListPop.h"
+#include "QlbModalLoop.h"
 #include "QlbStat.h"
 #include "QuelbEd.h"
 #include "ResourceChain.h"
@@ -182,4 +183,23 @@ TEST(QlbDlg, KeepsThePositionInTheCallersRecord) {
   EXPECT_EQ(dialog.shown.left, 10);
   EXPECT_EQ(dialog.shown.top, 20);
   EXPECT_EQ(info.user, 7);
+}
+
+TEST(QlbAppModalLoop, RunsAModelessDialogUntilItIsEnded) {
+  // Escape asks whether to leave; "no" keeps the loop going, "yes" ends it with 0.
+  struct Welcome : QlbDlg {
+    Welcome() : QlbDlg(kFieldsDialog, nullptr, 0, 0) {}
+    void OnCancel() override {
+      if (AfxMessageBox("Beenden?", MB_YESNO) == IDYES) Qlb_AppModalEnd(m_hWnd, 0);
+    }
+  };
+  ScriptedRun run("expect-window 9951\nkey escape\nanswer no\nkey escape\nanswer yes\n");
+  Welcome welcome;
+  ASSERT_TRUE(welcome.Create(kFieldsDialog));
+  welcome.ShowWindow(SW_SHOW);
+  EXPECT_EQ(Qlb_AppModalLoop(welcome.m_hWnd, 0), 0);
+  EXPECT_TRUE(IsWindow(welcome.m_hWnd));  // the window is the entry's to destroy
+  welcome.DestroyWindow();
+  EXPECT_EQ(run.transcript().back(), "window-close id=9951 result=0");
+  run.desktop().finish();
 }

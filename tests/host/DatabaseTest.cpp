@@ -1,0 +1,84 @@
+// The company database as the host serves it: created with the schema by
+// init, open before a library is attached, taken away and given back by a
+// module, and refused when it does not fit the program.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "CompanyDatabase.h"
+#include "KivhostProcess.h"
+
+using kivtest::runKivhost;
+using kivtest::TempFolder;
+
+namespace {
+
+class Database : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto init = runKivhost({"init", company});
+    ASSERT_EQ(init.status, 0) << init.err;
+  }
+  void execute(const std::string& sql) {
+    CDatabase db;
+    std::string error;
+    ASSERT_TRUE(kiv::db::openDatabase(db, kiv::db::companyConnectString(company + "/kiv.db"), error)) << error;
+    db.ExecuteSQL(sql.c_str());
+  }
+  TempFolder temp;
+  std::string company = temp / "firma";
+};
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST_F(Database, OpenBeforeTheLibraryIsAttachedAndRestoredAfterAModuleClosedIt) {
+  auto run = runKivhost({"run", company, "90010"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> expected{
+      "probe attach=Hostattach rows=1",
+      "module-start id=90010 param=0 second=0",
+      "probe closed=1 rows=-1",
+      "probe refused=1 rows=-1",
+      "probe restored=1 rows=1",
+      "module-end id=90010 result=0",
+  };
+  EXPECT_EQ(run.lines(), expected);
+}
+
+TEST_F(Database, DatabaseThatDoesNotFitTheProgramIsRefusedAndKept) {
+  struct Case {
+    std::string what;
+    std::function<void()> prepare;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"newer schema", [&] { execute("INSERT INTO kiv_schema_version (version, file) VALUES (999, 'later.sql')"); },
+       "Version 999"},
+      {"empty file", [&] { kivtest::writeFile(company + "/kiv.db", ""); }, "leer"},
+  };
+  for (const Case& c : cases) {
+    c.prepare();
+    std::string before = kivtest::snapshot(temp.path());
+    auto run = runKivhost({"run", company, "90001"});
+    EXPECT_EQ(run.status, 1) << c.what;
+    EXPECT_TRUE(contains(run.err, c.message)) << c.what << ": " << run.err;
+    EXPECT_FALSE(contains(run.out, "module-start")) << c.what;
+    EXPECT_EQ(kivtest::snapshot(temp.path()), before) << c.what;
+  }
+}
+
+TEST(DemoCompany, InitWithDemoFillsOrFailsWhole) {
+  TempFolder temp;
+  auto init = runKivhost({"init", temp / "demo", "--demo"});
+  if (init.status != 0) {
+    EXPECT_EQ(init.status, 1) << init.err;
+    EXPECT_TRUE(contains(init.err, "Demo")) << init.err;
+    EXPECT_TRUE(std::filesystem::is_empty(temp.path())) << kivtest::snapshot(temp.path());
+    return;
+  }
+  auto run = runKivhost({"run", temp / "demo", "90010"});
+  EXPECT_EQ(run.status, 0) << run.err;
+}

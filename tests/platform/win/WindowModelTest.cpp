@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Clock.h"
+#include "ItemList.h"
+#include "MessageQueue.h"
+#include "ResourceChain.h"
+#include "Window.h"
+
+namespace {
+
+std::vector<std::string> heard;
+
+LRESULT recordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_TIMER) heard.push_back("timer " + std::to_string(wParam) + " at " + std::to_string(GetTickCount()));
+  if (message == WM_USER + 1) heard.push_back("posted " + std::to_string(wParam));
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+HWND recordingWindow() {
+  kiv::registerWindowClass("Recorder", recordingProc);
+  return CreateWindowEx(0, "Recorder", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+}
+
+class WindowModel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kiv::Clock::instance().useVirtualTime();
+    heard.clear();
+  }
+};
+
+}  // namespace
+
+TEST_F(WindowModel, TimersFireInTimeOrderAsTheClockAdvances) {
+  HWND w = recordingWindow();
+  DWORD start = GetTickCount();
+  SetTimer(w, 1, 3000, nullptr);
+  SetTimer(w, 2, 5000, nullptr);
+  kiv::advanceTime(10000);
+  auto at = [&](int id, DWORD ms) { return "timer " + std::to_string(id) + " at " + std::to_string(start + ms); };
+  EXPECT_EQ(heard, (std::vector<std::string>{at(1, 3000), at(2, 5000), at(1, 6000), at(1, 9000), at(2, 10000)}));
+  EXPECT_EQ(GetTickCount() - start, 10000u);
+  KillTimer(w, 1);
+  heard.clear();
+  kiv::advanceTime(5000);
+  EXPECT_EQ(heard, std::vector<std::string>{at(2, 15000)});
+  DestroyWindow(w);
+}
+
+TEST_F(WindowModel, PendingMessagesGoWithTheirWindow) {
+  HWND kept = recordingWindow();
+  HWND gone = recordingWindow();
+  PostMessage(gone, WM_USER + 1, 1, 0);
+  PostMessage(kept, WM_USER + 1, 2, 0);
+  SetTimer(gone, 9, 100, nullptr);
+  DestroyWindow(gone);
+  EXPECT_FALSE(PostMessage(gone, WM_USER + 1, 3, 0));
+  kiv::delay(500);
+  EXPECT_EQ(heard, std::vector<std::string>{"posted 2"});
+  DestroyWindow(kept);
+}
+
+TEST_F(WindowModel, DestroyingAWindowTakesItsChildrenAndOwnedWindows) {
+  HWND owner = recordingWindow();
+  HWND child = CreateWindowEx(0, "Edit", "x", WS_CHILD | WS_VISIBLE, 0, 0, 5, 5, owner,
+                              reinterpret_cast<HMENU>(static_cast<intptr_t>(7)), nullptr, nullptr);
+  HWND owned = CreateWindowEx(0, "Recorder", "", WS_POPUP, 0, 0, 5, 5, owner, nullptr, nullptr, nullptr);
+  EXPECT_EQ(GetDlgItem(owner, 7), child);
+  EXPECT_EQ(GetWindow(owned, GW_OWNER), owner);
+  DestroyWindow(owner);
+  EXPECT_FALSE(IsWindow(child));
+  EXPECT_FALSE(IsWindow(owned));
+  EXPECT_TRUE(kiv::topLevelWindows().empty());
+}
+
+TEST(WindowText, CopiesNeverCutACharacter) {
+  char buffer[6];
+  EXPECT_EQ(kiv::copyText("Größe", buffer, sizeof buffer), 4);  // "Grö" is 4 bytes; "ß" would not fit whole
+  EXPECT_STREQ(buffer, "Grö");
+  EXPECT_EQ(kiv::copyText("abc", buffer, sizeof buffer), 3);
+  EXPECT_EQ(kiv::copyText("abc", buffer, 0), 0);
+}
+
+TEST(ItemList, SortsWithoutCaseAndFinds) {
+  kiv::ItemList list;
+  for (const char* t : {"Mai", "april", "Juni", "Juli"}) list.add(t, true);
+  std::vector<std::string> order;
+  for (int i = 0; i < list.count(); ++i) order.push_back(list.at(i).text);
+  EXPECT_EQ(order, (std::vector<std::string>{"april", "Juli", "Juni", "Mai"}));
+  struct Case {
+    const char* text;
+    int after;
+    bool exact;
+    int found;
+  } cases[] = {
+      {"ju", -1, false, 1}, {"ju", 1, false, 2}, {"ju", 2, false, 1},  // prefix search goes round
+      {"JUNI", -1, true, 2}, {"Jun", -1, true, -1}, {"", -1, false, 0}, {"Dez", -1, false, -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(list.find(c.text, c.after, c.exact), c.found) << c.text << " " << c.after;
+  list.select(2);
+  list.remove(0);
+  EXPECT_EQ(list.current(), 1);  // the selection follows its line
+  list.insert(0, "Anfang");
+  EXPECT_EQ(list.current(), 2);
+  list.remove(2);
+  EXPECT_EQ(list.current(), -1);
+  EXPECT_EQ(list.insert(9, "x"), -1);
+}
+
+TEST(ResourceChain, NewestEntryFirstAndGoneWithItsLibrary) {
+  auto one = [] { return std::vector<kiv::DialogTemplate>{{7001, "Eins", {}, {}}}; };
+  auto other = [] { return std::vector<kiv::DialogTemplate>{{7001, "Andere", {}, {}}, {7002, "Zwei", {}, {}}}; };
+  kiv::ResourceModule first("First", one);
+  {
+    kiv::ResourceModule second("Second", other);
+    EXPECT_EQ(kiv::findDialogTemplate(7001)->caption, "Andere");
+    first.addChainEntry();  // a call of the first library puts it in front
+    EXPECT_EQ(kiv::findDialogTemplate(7001)->caption, "Eins");
+    first.removeChainEntry();
+    EXPECT_EQ(kiv::dialogTemplateOwner(7001), "Second");
+  }
+  EXPECT_EQ(kiv::findDialogTemplate(7001)->caption, "Eins");
+  EXPECT_EQ(kiv::findDialogTemplate(7002), nullptr);
+}
+
+TEST(ResourceChain, BuildFailureAttachesTheLibraryWithoutTemplates) {
+  kiv::ResourceModule broken("Broken", []() -> std::vector<kiv::DialogTemplate> { throw std::runtime_error("kaputt"); });
+  EXPECT_EQ(broken.findDialog(7001), nullptr);
+}
