@@ -47,8 +47,8 @@ BOOL Kiv_BPNewSachkonto(LONG nr, const char* text, QlbListPop* list) {
   set.Close();
   if (list) {
     CString zeile;
-    zeile.Format("%d\t%s", nr, name.c_str());
-    list->AddString(zeile);
+    zeile.Format("%d %s", nr, name.c_str());
+    list->AddElement(zeile);
   }
   return TRUE;
 }

@@ -82,9 +82,9 @@ bool Buchen::VerarbeitenBuchungen() {
       if (trans.TransAdd(m_pPrimanota.get()) && trans.TransAdd(m_pJournal.get()) &&
           trans.TransAdd(m_pUmsatz.get()) && trans.TransBegin()) {
         if (Oeffnen()) {
-          const CString titel = Qlb_AppMsgLoad(APPMSG_LISTE_TITEL);
           const CString text = Qlb_AppMsgLoad(APPMSG_LISTE_TEXT);
-          m_pListe = new QlbListPop(m_pOwner, titel, text);
+          const CString titel = Qlb_AppMsgLoad(APPMSG_LISTE_TITEL);
+          m_pListe = new QlbListPop(m_pOwner->GetSafeHwnd(), text, titel);
           ok = VerschiebeBuchungen() && SchreibeSammelbuchungen() && trans.TransEnd();
         }
         if (!ok) {
@@ -101,7 +101,7 @@ bool Buchen::VerarbeitenBuchungen() {
 
   if (!m_bKeineBuchungen) {
     Fortschritt(ok ? MSG_STATUS_OK : MSG_STATUS_FEHLER, 0);
-    if (m_pListe) m_pListe->Show(true, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
+    if (m_pListe) m_pListe->Show(true, QLB_LISTPOP_DEFAULT, QLB_LISTPOP_DEFAULT, 0, 0);
     if (m_nFehlerkonto != 0) Qlb_ModMsg(MSG_AUF_FEHLERKONTO, m_nFehlerkonto);
   }
   return ok;

@@ -1,9 +1,11 @@
 #include "DlgInfo.h"
 
+#include <memory>
+
 #include "Buchen.h"
 #include "DlgVerarb.h"
 #include "Messages.h"
-#include "QlbApp.h"
+#include "QlbDelay.h"
 #include "StaticHiLo.h"
 #include "resource.h"
 
@@ -29,7 +31,8 @@ void DlgInfo::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL DlgInfo::OnInitDialog() {
-  m_strAutomatik = m_strBuchungen = m_strFehlerkonto = m_strKennzahlen = m_strSammel = "0";
+  for (CString* zaehler : {&m_strAutomatik, &m_strBuchungen, &m_strFehlerkonto, &m_strKennzahlen, &m_strSammel})
+    zaehler->Format("%d", 0);
   m_strStatus.Format("%s", Qlb_ModMsgGet(MSG_STATUS_LAEUFT));
   m_nZustand = BEREIT;
   QlbDlg::OnInitDialog();
@@ -54,11 +57,10 @@ void DlgInfo::Tausche(int aus, int ein) {
 void DlgInfo::OnStartLauf() {
   Tausche(IDC_INFO_START, IDCANCEL);
   m_nZustand = LAEUFT;
-  Buchen* lauf = new Buchen(this);
+  auto lauf = std::make_unique<Buchen>(this);
   lauf->VerarbeitenBuchungen();
   Tausche(IDCANCEL, IDOK);
   if (lauf->m_bKeineBuchungen) EndDialog(0);
-  delete lauf;
 }
 
 bool DlgInfo::Fortschritt(int typ, unsigned long wert) {

@@ -26,7 +26,7 @@ class DlgInfo : public QlbDlg {
   void DoDataExchange(CDataExchange* pDX) override;
   void OnOK() override;
   void OnCancel() override;
-  afx_msg void OnStartLauf();
+  void OnStartLauf();
   DECLARE_MESSAGE_MAP()
 
  private:

@@ -50,8 +50,6 @@ void DlgVerarb::DoDataExchange(CDataExchange* pDX) {
 
 BOOL DlgVerarb::OnInitDialog() {
   QlbAppDlg::OnInitDialog();
-  m_Periode.SetRange(1, 25);
-  m_Periode.SetValue(1);
   m_Datum.SetDate(QlbDate(true));
   int ok = 0;
   Chartbase konstanten(&ok);
@@ -60,17 +58,21 @@ BOOL DlgVerarb::OnInitDialog() {
     const int offen = konstanten.GetFirstOpenPeriod();
     if (periode < offen) periode = offen;
     if (periode > 25) periode = 25;
-    m_Periode.SetValue(periode);
+    m_Periode.SetLong(periode);
   } else {
     PostMessage(WM_COMMAND, IDCANCEL, 0);
   }
   return TRUE;
 }
 
-QlbDate DlgVerarb::Belegdatum() { return m_Datum.GetDate(); }
+QlbDate DlgVerarb::Belegdatum() {
+  QlbDate datum;
+  m_Datum.GetDate(datum);
+  return datum;
+}
 
 void DlgVerarb::OnStart() {
-  m_nPeriode = m_Periode.GetValue();
+  m_nPeriode = static_cast<int>(m_Periode.GetLong());
   if (m_nPeriode < 1 || m_nPeriode > 25) {
     Qlb_ModMsg(MSG_PERIODE_BEREICH, 1, 25);
     m_Periode.SetFocus();

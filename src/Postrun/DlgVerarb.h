@@ -2,7 +2,7 @@
 // Main dialog of the posting run: the period to post and the document date of
 // the generated rows; Start runs the posting in the progress dialog, and the
 // dialog stays open for a further run.
-#include "QlbAppDlg.h"
+#include "QlbDlg.h"
 #include "QlbDate.h"
 #include "QuelbEd.h"
 
@@ -19,7 +19,7 @@ class DlgVerarb : public QlbAppDlg {
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
-  afx_msg void OnStart();
+  void OnStart();
   DECLARE_MESSAGE_MAP()
 
  private:

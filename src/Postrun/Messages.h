@@ -20,6 +20,6 @@ enum : long {
   MSG_STATUS_LAEUFT = 22,
   MSG_PERIODE_BEREICH = 23,      // with the bounds
 
-  APPMSG_LISTE_TITEL = 20070,    // created-accounts list
-  APPMSG_LISTE_TEXT = 20071,
+  APPMSG_LISTE_TEXT = 20070,     // created-accounts list: its heading and title
+  APPMSG_LISTE_TITEL = 20071,
 };

@@ -1,5 +1,6 @@
 #include "PostrunResources.h"
 
+#include "QuelbEd.h"
 #include "ResourceChain.h"
 #include "resource.h"
 
@@ -13,9 +14,9 @@ std::vector<kiv::DialogTemplate> Vorlagen() {
           text("Bitte sichern Sie vor der Verarbeitung Ihre Daten!", {10, 8, 200, 10}),
           pushButton(IDC_VERARB_OHNE, "", {190, 28, 20, 20}).noTabStop(),
           text("&Periode", {10, 32, 50, 10}, IDC_VERARB_PERIODE_LABEL),
-          control("QuelbEd", IDC_VERARB_PERIODE, "", {70, 30, 30, 12}),
+          QuelbEd::Number(IDC_VERARB_PERIODE, {70, 30, 30, 12}, 1, 25, 1),
           text("&Datum", {10, 50, 50, 10}, IDC_VERARB_DATUM_LABEL),
-          control("QuelbEd", IDC_VERARB_DATUM, "", {70, 48, 50, 12}),
+          QuelbEd::Date(IDC_VERARB_DATUM, {70, 48, 50, 12}),
           defPushButton(IDC_VERARB_START, "&Start", {10, 96, 60, 14}),
           pushButton(IDCANCEL, "S&chließen", {80, 96, 60, 14}),
           pushButton(IDC_VERARB_HILFE, "&Hilfe", {150, 96, 60, 14}),

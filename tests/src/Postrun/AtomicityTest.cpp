@@ -43,6 +43,8 @@ const FailureCase kFailures[] = {
      {}},
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
 class FailedRuns : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(FailedRuns, LeaveTheDatabaseAsItWas) {

@@ -25,6 +25,8 @@ const Vorschlag kVorschlaege[] = {
     {"FolgendesGeschaeftsjahr", "2025-12-15", 0, "25"},
 };
 
+void PrintTo(const Vorschlag& c, std::ostream* out) { *out << c.name; }
+
 class ProposedPeriod : public ::testing::TestWithParam<Vorschlag> {};
 
 TEST_P(ProposedPeriod, IsTodaysRaisedToTheFirstOpenOne) {
@@ -55,6 +57,8 @@ const Verweigerung kVerweigerungen[] = {
     {"NeunZeilenKonstanten", "2024-03-15", "DELETE FROM Konstanten WHERE Nr > 8;",
      {"answer ok set=POSTRUN number=14"}},
 };
+
+void PrintTo(const Verweigerung& c, std::ostream* out) { *out << c.name; }
 
 class RefusedDialog : public ::testing::TestWithParam<Verweigerung> {};
 

@@ -136,8 +136,9 @@ const PostingCase kCases[] = {
     // Balances s of 0.005, 0.01 (once as a sum that carries a binary rest),
     // and -0.02; the run itself moves one row between accounts outside the balance.
     {"Kennzahlen",
-     "INSERT INTO Umsatz (Kto, Saldovortrag, P1_P13_SollSumme, P1_P13_HabenSumme) VALUES "
-     "(312000, 0.005, 0, 0), (331000, 0, 10.01, 10.00), (315710, 0.01, 0, 0), (315760, -0.02, 0, 0);"
+     "INSERT INTO Umsatz (Kto, Saldovortrag, P1Soll, P1Haben, P1_P13_SollSumme, P1_P13_HabenSumme) VALUES "
+     "(312000, 0.005, 0, 0, 0, 0), (331000, 0, 10.01, 10.00, 10.01, 10.00), (315710, 0.01, 0, 0, 0, 0), "
+     "(315760, -0.02, 0, 0, 0, 0);"
      "UPDATE Sachkonten SET AktivPassivSaldo = 1 WHERE Nr = 312000;" +
          insertRows({{13, 1, 3, "RE", 354000, 10.00, 384000, 10.00, "-", 0}}),
      3,
@@ -150,6 +151,8 @@ const PostingCase kCases[] = {
      {1, 0, 0, 0, 4},
      {"315710 1", "315760 2", "331000 1"}},
 };
+
+void PrintTo(const PostingCase& c, std::ostream* out) { *out << c.name; }
 
 class PostingCases : public ::testing::TestWithParam<PostingCase> {};
 
