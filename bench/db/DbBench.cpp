@@ -122,23 +122,30 @@ void check(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE h) {
   std::exit(1);
 }
 
+// One row of the table in bound buffers, the statement executed and ready to fetch.
+struct OdbcRow {
+  explicit OdbcRow(SQLHSTMT st) {
+    check(SQLExecDirect(st, (SQLCHAR*)"SELECT Nr, Konto, Betrag, Text, Datum FROM Zeilen", SQL_NTS), SQL_HANDLE_STMT, st);
+    SQLBindCol(st, 1, SQL_C_SLONG, &nr, 0, &lengths[0]);
+    SQLBindCol(st, 2, SQL_C_SLONG, &konto, 0, &lengths[1]);
+    SQLBindCol(st, 3, SQL_C_DOUBLE, &betrag, 0, &lengths[2]);
+    SQLBindCol(st, 4, SQL_C_CHAR, text, sizeof text, &lengths[3]);
+    SQLBindCol(st, 5, SQL_C_CHAR, date, sizeof date, &lengths[4]);
+  }
+  SQLINTEGER nr = 0, konto = 0;
+  double betrag = 0;
+  char text[161] = "", date[32] = "";
+  SQLLEN lengths[5] = {};
+};
+
 Checksum readOdbc(CDatabase& db) {
   Checksum c;
   SQLHSTMT st;
   SQLAllocHandle(SQL_HANDLE_STMT, db.m_hdbc, &st);
-  check(SQLExecDirect(st, (SQLCHAR*)"SELECT Nr, Konto, Betrag, Text, Datum FROM Zeilen", SQL_NTS), SQL_HANDLE_STMT, st);
-  SQLINTEGER nr, konto;
-  double betrag;
-  char text[161], date[32];
-  SQLLEN i1, i2, i3, i4, i5;
-  SQLBindCol(st, 1, SQL_C_SLONG, &nr, 0, &i1);
-  SQLBindCol(st, 2, SQL_C_SLONG, &konto, 0, &i2);
-  SQLBindCol(st, 3, SQL_C_DOUBLE, &betrag, 0, &i3);
-  SQLBindCol(st, 4, SQL_C_CHAR, text, sizeof text, &i4);
-  SQLBindCol(st, 5, SQL_C_CHAR, date, sizeof date, &i5);
+  OdbcRow row(st);
   while (SQL_SUCCEEDED(SQLFetch(st))) {
-    c.sum += betrag + konto + std::atoi(date + 8);
-    c.chars += static_cast<long>(std::strlen(text));
+    c.sum += row.betrag + row.konto + std::atoi(row.date + 8);
+    c.chars += static_cast<long>(std::strlen(row.text));
     ++c.count;
   }
   SQLFreeHandle(SQL_HANDLE_STMT, st);
@@ -151,24 +158,19 @@ void updateOdbc(CDatabase& db) {
   SQLHSTMT sel, upd;
   SQLAllocHandle(SQL_HANDLE_STMT, db.m_hdbc, &sel);
   SQLAllocHandle(SQL_HANDLE_STMT, db.m_hdbc, &upd);
-  check(SQLExecDirect(sel, (SQLCHAR*)"SELECT Nr, Konto, Betrag, Text, Datum FROM Zeilen", SQL_NTS), SQL_HANDLE_STMT, sel);
   struct Row {
     SQLINTEGER nr, konto;
     double betrag;
     std::string text, date;
   };
   std::vector<Row> rows;
-  SQLINTEGER nr, konto;
-  double betrag;
-  char text[161], date[32];
-  SQLLEN i1, i2, i3, i4, i5;
-  SQLBindCol(sel, 1, SQL_C_SLONG, &nr, 0, &i1);
-  SQLBindCol(sel, 2, SQL_C_SLONG, &konto, 0, &i2);
-  SQLBindCol(sel, 3, SQL_C_DOUBLE, &betrag, 0, &i3);
-  SQLBindCol(sel, 4, SQL_C_CHAR, text, sizeof text, &i4);
-  SQLBindCol(sel, 5, SQL_C_CHAR, date, sizeof date, &i5);
-  while (SQL_SUCCEEDED(SQLFetch(sel))) rows.push_back({nr, konto, betrag, text, date});
+  {
+    OdbcRow row(sel);
+    while (SQL_SUCCEEDED(SQLFetch(sel))) rows.push_back({row.nr, row.konto, row.betrag, row.text, row.date});
+  }
   SQLFreeHandle(SQL_HANDLE_STMT, sel);
+  SQLINTEGER nr = 0;
+  double betrag = 0;
   check(SQLPrepare(upd, (SQLCHAR*)"UPDATE Zeilen SET Betrag = ? WHERE Nr = ?", SQL_NTS), SQL_HANDLE_STMT, upd);
   SQLBindParameter(upd, 1, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 15, 0, &betrag, 0, nullptr);
   SQLBindParameter(upd, 2, SQL_PARAM_INPUT, SQL_C_SLONG, SQL_INTEGER, 0, 0, &nr, 0, nullptr);

@@ -101,7 +101,10 @@ class StringCodec final : public FieldCodec {
     out.s = static_cast<const CString*>(m)->str();
     return true;
   }
-  void normalise(std::string& text, int maxLength) const override { kiv::afxdb::cutUtf8(text, maxLength, -1); }
+  void normalise(std::string& text, int maxLength) const override {
+    // No more bytes than characters allowed: nothing to cut.
+    if (text.size() > static_cast<size_t>(maxLength)) kiv::afxdb::cutUtf8(text, maxLength, -1);
+  }
   bool matches(const void* m, int64_t i, double d, std::string_view s, int maxLength) const override {
     const std::string& text = static_cast<const CString*>(m)->str();
     if (text.size() <= s.size()) return text == s;
@@ -128,7 +131,9 @@ class BufferCodec final : public FieldCodec {
     out.s.assign(text, maxLength > 0 ? strnlen(text, static_cast<size_t>(maxLength)) : 0);
     return true;
   }
-  void normalise(std::string& text, int maxLength) const override { kiv::afxdb::cutUtf8(text, -1, maxLength - 1); }
+  void normalise(std::string& text, int maxLength) const override {
+    if (text.size() + 1 > static_cast<size_t>(maxLength)) kiv::afxdb::cutUtf8(text, -1, maxLength - 1);
+  }
 };
 
 // Timestamps are ISO text "YYYY-MM-DD hh:mm:ss"; a year of 0 is no timestamp.

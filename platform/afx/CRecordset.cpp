@@ -15,7 +15,7 @@ namespace {
 // Texts wider than this are read piecewise instead of into a bound buffer.
 constexpr int kLongText = 2048;
 // Upper bound of the block-fetch buffer; the block holds at most kMaxBlockRows.
-constexpr size_t kBlockBytes = 1 << 20;
+constexpr size_t kBlockBytes = 256 << 10;
 constexpr SQLULEN kMaxBlockRows = 256;
 
 bool zeroLike(CellKind kind, const CellValue& v) {
@@ -269,9 +269,10 @@ void CRecordset::prepareSelect() {
     preparedSql_.clear();
     throwStatement(m_hstmt, rc);
   }
+  // Filter and sort change the rows, never the columns: the result keeps the
+  // description and the bound buffers of the first statement.
   preparedSql_ = sql;
   m_strSQL = sql.c_str();
-  resultInfo_.clear();
 }
 
 BOOL CRecordset::Requery() {
@@ -341,9 +342,12 @@ void CRecordset::execute() {
       fetchByColumn();
   } catch (...) {
     SQLFreeStmt(m_hstmt, SQL_CLOSE);
+    store_.clearRows();
+    store_.finishLoad();
     throw;
   }
   SQLFreeStmt(m_hstmt, SQL_CLOSE);
+  store_.finishLoad();
   unaddressable_.assign(static_cast<size_t>(store_.rows()), false);
   place(store_.firstLive(), 1);
 }

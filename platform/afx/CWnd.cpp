@@ -43,6 +43,8 @@ CWnd* makeWrapper(HWND hwnd) {
 
 }  // namespace
 
+CWnd* AfxGetMainWnd() { return CWnd::FromHandle(kiv::getMainWindow()); }
+
 void kiv::registerWrapper(const char* windowClass, WrapperFactory make) { wrappers()[windowClass] = make; }
 
 void kiv::attachOnCreate(HWND hwnd, void* object) { static_cast<CWnd*>(object)->SubclassWindow(hwnd); }

@@ -11,6 +11,9 @@ class CWnd;
 // The window procedure of every window a CWnd has subclassed.
 LRESULT AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The application's main window (the host's frame); null without one.
+CWnd* AfxGetMainWnd();
+
 namespace kiv {
 // The creation hook of windows the class library makes: subclasses the new
 // window with the CWnd given as parameter, before it gets its first message.

@@ -5,12 +5,14 @@
 namespace kiv::afxdb {
 
 void RecordStore::reset(const std::vector<CellKind>& kinds) {
+  loading_ = false;
   kinds_ = kinds;
   slot_.assign(kinds.size(), 0);
   numCount_ = textCount_ = 0;
   for (size_t c = 0; c < kinds.size(); ++c)
     slot_[c] = (kinds[c] == CellKind::Integer || kinds[c] == CellKind::Real) ? numCount_++ : textCount_++;
   clearRows();
+  loading_ = false;
 }
 
 void RecordStore::clearRows() {
@@ -23,6 +25,20 @@ void RecordStore::clearRows() {
   live_ = 0;
   firstHint_ = 0;
   lastHint_ = -1;
+  loading_ = true;
+}
+
+void RecordStore::finishLoad() {
+  if (!loading_) return;
+  loading_ = false;
+  // Every row is live: each node starts at 1 and passes its sum to its parent.
+  const size_t n = deleted_.size();
+  tree_.assign(n + 1, 1);
+  tree_[0] = 0;
+  for (size_t i = 1; i <= n; ++i) {
+    size_t parent = i + (i & (~i + 1));
+    if (parent <= n) tree_[parent] += tree_[i];
+  }
 }
 
 long RecordStore::appendRow() {
@@ -31,10 +47,12 @@ long RecordStore::appendRow() {
   texts_.resize(texts_.size() + textCount_);
   nulls_.resize(nulls_.size() + kinds_.size(), 1);
   deleted_.push_back(0);
-  // The new node i covers rows (i - lowbit(i), i]; all of them but the new one exist already.
-  long i = row + 1;
-  long low = i & -i;
-  tree_.push_back(prefixLive(i - 1) - prefixLive(i - low) + 1);
+  if (!loading_) {
+    // The new node i covers rows (i - lowbit(i), i]; all of them but the new one exist already.
+    long i = row + 1;
+    long low = i & -i;
+    tree_.push_back(prefixLive(i - 1) - prefixLive(i - low) + 1);
+  }
   ++live_;
   lastHint_ = row;
   if (live_ == 1) firstHint_ = row;

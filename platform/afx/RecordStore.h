@@ -17,7 +17,10 @@ namespace kiv::afxdb {
 class RecordStore {
  public:
   void reset(const std::vector<CellKind>& kinds);
+  // Empties the result for a new fetch; rows appended until finishLoad() are
+  // indexed in one pass at its end.
   void clearRows();
+  void finishLoad();
 
   size_t columns() const { return kinds_.size(); }
   CellKind kind(size_t column) const { return kinds_[column]; }
@@ -78,6 +81,7 @@ class RecordStore {
   std::vector<uint8_t> deleted_;
   std::vector<long> tree_;  // Fenwick tree, 1-based, of live flags
   long live_ = 0;
+  bool loading_ = false;
   long firstHint_ = 0;  // no live row before it
   long lastHint_ = -1;  // no live row after it
 };

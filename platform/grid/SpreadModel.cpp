@@ -475,6 +475,21 @@ void Model::refresh() {
   }
 }
 
+Event Model::cellEvent(int id, long row, long col) {
+  Event e;
+  e.id = id;
+  e.row = row;
+  e.col = col;
+  return e;
+}
+
+std::string Model::beginCellInput(long row, long col) {
+  if (auto error = checkInputCell(row, col); !error.empty()) return error;
+  blockSelected_ = false;
+  moveActive(row, col);
+  return {};
+}
+
 std::string Model::checkInputCell(long row, long col) const {
   if (row < 1 || col < 1 || row > rowLimit() || col > maxCols_)
     return "the grid has no cell at row " + std::to_string(row) + ", column " + std::to_string(col);
@@ -498,10 +513,7 @@ std::string Model::typeInto(long row, long col, std::string_view text) {
   }
   blockSelected_ = false;
   moveActive(row, col);
-  Event enter;
-  enter.id = kEventEditMode;
-  enter.col = col;
-  enter.row = row;
+  Event enter = cellEvent(kEventEditMode, row, col);
   enter.mode = 1;
   editMode_ = true;
   fire(enter);
@@ -513,10 +525,7 @@ std::string Model::typeInto(long row, long col, std::string_view text) {
   leave.changeMade = value(row, col) != before;
   fire(leave);
   if (leave.changeMade) {
-    Event change;
-    change.id = kEventChange;
-    change.col = col;
-    change.row = row;
+    Event change = cellEvent(kEventChange, row, col);
     fire(change);
   }
   refresh();
@@ -524,13 +533,8 @@ std::string Model::typeInto(long row, long col, std::string_view text) {
 }
 
 std::string Model::click(long row, long col) {
-  if (auto error = checkInputCell(row, col); !error.empty()) return error;
-  blockSelected_ = false;
-  moveActive(row, col);
-  Event e;
-  e.id = kEventClick;
-  e.col = col;
-  e.row = row;
+  if (auto error = beginCellInput(row, col); !error.empty()) return error;
+  Event e = cellEvent(kEventClick, row, col);
   fire(e);
   long type = cellType(row, col);
   if ((type == kCheckBox || type == kButton) && !locked(row, col)) {
@@ -553,13 +557,8 @@ std::string Model::click(long row, long col) {
 }
 
 std::string Model::doubleClick(long row, long col) {
-  if (auto error = checkInputCell(row, col); !error.empty()) return error;
-  blockSelected_ = false;
-  moveActive(row, col);
-  Event e;
-  e.id = kEventClick;
-  e.col = col;
-  e.row = row;
+  if (auto error = beginCellInput(row, col); !error.empty()) return error;
+  Event e = cellEvent(kEventClick, row, col);
   fire(e);
   e.id = kEventDblClick;
   fire(e);
@@ -569,11 +568,7 @@ std::string Model::doubleClick(long row, long col) {
 
 std::string Model::rightClick(long row, long col) {
   if (auto error = checkInputCell(row, col); !error.empty()) return error;
-  Event e;
-  e.id = kEventRightClick;
-  e.clickType = 1;
-  e.col = col;
-  e.row = row;
+  Event e = cellEvent(kEventRightClick, row, col);
   fire(e);
   refresh();
   return {};

@@ -109,6 +109,10 @@ class Model {
   void ensureVisible(long row);
   void fire(Event& event);
   std::string checkInputCell(long row, long col) const;
+  // A person's input reaches a cell: it must exist; the block selection goes
+  // and the cell becomes the active one.
+  std::string beginCellInput(long row, long col);
+  static Event cellEvent(int id, long row, long col);
 
   Sink sink_;
   unsigned long stamp_ = 0;

@@ -66,8 +66,10 @@ class DateCodec final : public kiv::afxdb::FieldCodec {
   }
   void normalise(std::string& text, int) const override {
     QlbDate date;
-    kiv::afxdb::CellValue v;
-    if (parseDate(text, date) && save(&date, v, 0)) text = v.s;
+    if (!parseDate(text, date)) return;
+    char canonical[16];
+    formatDate(date, canonical);
+    if (text != canonical) text = canonical;
   }
 };
 

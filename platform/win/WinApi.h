@@ -67,6 +67,8 @@ BOOL GetClientRect(HWND hwnd, LPRECT rect);
 BOOL ScreenToClient(HWND hwnd, POINT* point);
 BOOL ClientToScreen(HWND hwnd, POINT* point);
 BOOL MapDialogRect(HWND dialog, LPRECT rect);
+// Low word: the horizontal base unit (pixels per 4 dialog units), high word the vertical (per 8).
+LONG GetDialogBaseUnits();
 int GetSystemMetrics(int index);
 BOOL InvalidateRect(HWND hwnd, LPCRECT rect, BOOL erase);
 BOOL UpdateWindow(HWND hwnd);

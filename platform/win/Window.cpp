@@ -130,6 +130,13 @@ void setCreationHook(CreationHook hook, void* param) {
 
 const std::vector<HWND>& topLevelWindows() { return topLevels; }
 
+namespace {
+HWND mainWindow = nullptr;
+}
+
+void setMainWindow(HWND hwnd) { mainWindow = hwnd; }
+HWND getMainWindow() { return window(mainWindow); }
+
 std::string windowText(HWND hwnd) {
   if (!window(hwnd)) return {};
   LRESULT length = SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0);
@@ -480,6 +487,8 @@ BOOL MapDialogRect(HWND, LPRECT rect) {
   rect->bottom *= 2;
   return TRUE;
 }
+
+LONG GetDialogBaseUnits() { return MAKELONG(8, 16); }
 
 int GetSystemMetrics(int index) {
   switch (index) {

@@ -72,6 +72,11 @@ bool sameClass(HWND hwnd, std::string_view name);
 using CreationHook = void (*)(HWND hwnd, void* param);
 void setCreationHook(CreationHook hook, void* param);
 
+// The application's main window, which the host makes and sets; null
+// while there is none (a run without a frame).
+void setMainWindow(HWND hwnd);
+HWND getMainWindow();
+
 // Every top-level window alive, in the order they were last activated.
 const std::vector<HWND>& topLevelWindows();
 

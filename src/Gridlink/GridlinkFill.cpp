@@ -6,6 +6,7 @@
 #include "CRecordset.h"
 #include "GridCells.h"
 #include "Gridlink.h"
+#include "QlbWindowHelpers.h"
 #include "Window.h"
 
 using namespace kiv::spread;
@@ -44,6 +45,14 @@ long pictureCount(IPictureDisp** pictures) {
   while (pictures[n]) ++n;
   return n;
 }
+
+// The wait cursor for as long as a fetch runs.
+struct BusyCursor {
+  BusyCursor() { Qlb_Busy(); }
+  ~BusyCursor() { Qlb_Unbusy(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 // The 0-based index of the current record.
 long currentIndex(CRecordset& rs) {
@@ -150,6 +159,7 @@ int Gridlink::Fill(long row, long count, long* loaded, int direction) {
   g.SetRow(row);
   g.SetCol(g.GetStartingColNumber());
   if (!m_pSet) return 0;
+  BusyCursor busy;
   CRecordset& rs = *m_pSet;
   if (count >= 0 && !(rs.IsBOF() && rs.IsEOF())) {
     switch (direction) {
@@ -198,14 +208,25 @@ void Gridlink::OnQueryDataSpread(long row, long rowsNeeded, long* rowsLoaded, sh
   Fill(row, rowsNeeded, rowsLoaded, direction);
 }
 
+namespace {
+
+// Calls transfer(j, descriptor) for each descriptor of a row, Row and Col on its cell.
+template <class Transfer>
+void eachField(CSpreadSheet& g, const std::vector<GRIDLINK_DATAFLD>& fields, int count, long row, Transfer transfer) {
+  long start = g.GetStartingColNumber();
+  g.SetRow(row);
+  for (int j = 0; j < count; ++j) {
+    g.SetCol(start + j);
+    transfer(j, fields[static_cast<size_t>(j)]);
+  }
+}
+
+}  // namespace
+
 void Gridlink::SetFlds(long row) {
   if (!m_pSpread) return;
   CSpreadSheet& g = *m_pSpread;
-  long start = g.GetStartingColNumber();
-  g.SetRow(row);
-  for (int j = 0; j < m_nFields; ++j) {
-    const GRIDLINK_DATAFLD& f = m_Fields[static_cast<size_t>(j)];
-    g.SetCol(start + j);
+  eachField(g, m_Fields, m_nFields, row, [&](int j, const GRIDLINK_DATAFLD& f) {
     std::string text;
     long type = f.nType;
     long cellType = g.GetCellType();
@@ -252,17 +273,13 @@ void Gridlink::SetFlds(long row) {
         break;
     }
     if (Bound(static_cast<size_t>(j)) && cellType != kPicture) g.SetValue(cut(text));
-  }
+  });
 }
 
 void Gridlink::GetFlds(long row) {
   if (!m_pSpread) return;
   CSpreadSheet& g = *m_pSpread;
-  long start = g.GetStartingColNumber();
-  g.SetRow(row);
-  for (int j = 0; j < m_nFields; ++j) {
-    const GRIDLINK_DATAFLD& f = m_Fields[static_cast<size_t>(j)];
-    g.SetCol(start + j);
+  eachField(g, m_Fields, m_nFields, row, [&](int, const GRIDLINK_DATAFLD& f) {
     CString text = g.GetValue();
     long type = f.nType;
     switch (g.GetCellType()) {
@@ -298,5 +315,5 @@ void Gridlink::GetFlds(long row) {
       default:
         break;
     }
-  }
+  });
 }

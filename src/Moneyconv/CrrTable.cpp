@@ -81,22 +81,26 @@ const QLBCRR_WAEHRUNG* Crr_Rows() {
   return t.allocated ? t.rows.data() : nullptr;
 }
 
-const QLBCRR_WAEHRUNG* Crr_Find(long nr) {
+namespace {
+
+// The first currency that matches; nothing, with a beep, while the table is not loaded.
+template <class Match>
+const QLBCRR_WAEHRUNG* findFirst(Match match) {
   if (!Crr_IsLoaded()) {
     MessageBeep(MB_ICONASTERISK);
     return nullptr;
   }
   for (const auto& w : table().rows)
-    if (w.Nr == nr) return &w;
+    if (match(w)) return &w;
   return nullptr;
 }
 
+}  // namespace
+
+const QLBCRR_WAEHRUNG* Crr_Find(long nr) {
+  return findFirst([nr](const QLBCRR_WAEHRUNG& w) { return w.Nr == nr; });
+}
+
 const QLBCRR_WAEHRUNG* Crr_Find(const CString& code) {
-  if (!Crr_IsLoaded()) {
-    MessageBeep(MB_ICONASTERISK);
-    return nullptr;
-  }
-  for (const auto& w : table().rows)
-    if (w.Waehrung == code) return &w;
-  return nullptr;
+  return findFirst([&code](const QLBCRR_WAEHRUNG& w) { return w.Waehrung == code; });
 }

@@ -4,6 +4,7 @@
 
 #include "CrrTable.h"
 #include "QlbCurrency.h"
+#include "QlbWindowHelpers.h"
 #include "QuelbRtl.h"
 #include "WinApi.h"
 
@@ -128,13 +129,12 @@ void QlbCurrency::PlaceBesideAnchor() {
   RECT dialog, amount;
   GetWindowRect(&dialog);
   m_Betrag.GetWindowRect(&amount);
-  int width = dialog.right - dialog.left;
   int height = dialog.bottom - dialog.top;
   int offset = amount.top - dialog.top;
   int top = m_Anchor.top - offset;
   if (top + height > screenHeight) top = screenHeight - height;
   if (top < 0) top = 0;
-  MoveWindow(m_Anchor.right, top, width, height);
+  Qlb_WinMove(m_hWnd, m_Anchor.right, top, QLB_UNCHANGED, QLB_UNCHANGED, true);
 }
 
 BEGIN_MESSAGE_MAP(QlbCurrency, QlbDlg)

@@ -7,30 +7,25 @@
 #include <functional>
 
 #include "CompanyDatabase.h"
+#include "QlbDBCountSet.h"
+#include "CompanyTest.h"
 #include "KivhostProcess.h"
 
+using kivtest::contains;
 using kivtest::runKivhost;
 using kivtest::TempFolder;
 
 namespace {
 
-class Database : public ::testing::Test {
+class Database : public kivtest::CompanyTest {
  protected:
-  void SetUp() override {
-    auto init = runKivhost({"init", company});
-    ASSERT_EQ(init.status, 0) << init.err;
-  }
   void execute(const std::string& sql) {
     CDatabase db;
     std::string error;
     ASSERT_TRUE(kiv::db::openDatabase(db, kiv::db::companyConnectString(company + "/kiv.db"), error)) << error;
     db.ExecuteSQL(sql.c_str());
   }
-  TempFolder temp;
-  std::string company = temp / "firma";
 };
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 
@@ -70,15 +65,34 @@ TEST_F(Database, DatabaseThatDoesNotFitTheProgramIsRefusedAndKept) {
   }
 }
 
-TEST(DemoCompany, InitWithDemoFillsOrFailsWhole) {
-  TempFolder temp;
-  auto init = runKivhost({"init", temp / "demo", "--demo"});
-  if (init.status != 0) {
-    EXPECT_EQ(init.status, 1) << init.err;
-    EXPECT_TRUE(contains(init.err, "Demo")) << init.err;
-    EXPECT_TRUE(std::filesystem::is_empty(temp.path())) << kivtest::snapshot(temp.path());
-    return;
+TEST(DemoCompany, InitFillsTheDemoCompanyOnlyWhenAsked) {
+  for (bool demo : {true, false}) {
+    TempFolder temp;
+    std::string company = temp / "firma";
+    std::vector<std::string> words{"init", company};
+    if (demo) words.push_back("--demo");
+    auto init = runKivhost(words);
+    ASSERT_EQ(init.status, 0) << init.err;
+
+    CDatabase db;
+    std::string error;
+    ASSERT_TRUE(kiv::db::openDatabase(db, kiv::db::companyConnectString(company + "/kiv.db"), error)) << error;
+    QlbDBCountSet accounts(&db, "Sachkonten");
+    long count = accounts.GetNumRecords();
+    if (demo) EXPECT_GT(count, 0);
+    else EXPECT_EQ(count, 0);
   }
-  auto run = runKivhost({"run", temp / "demo", "90010"});
-  EXPECT_EQ(run.status, 0) << run.err;
+}
+
+// A program folder whose data lacks the demo company: init --demo fails and
+// leaves no half-built company behind.
+TEST(DemoCompany, FailedFillLeavesNothing) {
+  TempFolder program;
+  std::filesystem::copy(std::string(KIV_PROGRAM_DIR) + "/data", program / "data", std::filesystem::copy_options::recursive);
+  std::filesystem::remove_all(program / "data/demo");
+  TempFolder temp;
+  auto init = runKivhost({"init", temp / "firma", "--demo"}, {{"KIV_PROGRAM_DIR", program.path()}});
+  EXPECT_EQ(init.status, 1) << init.err;
+  EXPECT_TRUE(contains(init.err, "Demo")) << init.err;
+  EXPECT_TRUE(std::filesystem::is_empty(temp.path())) << kivtest::snapshot(temp.path());
 }

@@ -4,12 +4,12 @@
 
 #include "KivhostProcess.h"
 
+using kivtest::contains;
 using kivtest::runKivhost;
 using kivtest::TempFolder;
 
 namespace {
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 

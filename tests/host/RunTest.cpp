@@ -4,26 +4,13 @@
 
 #include <algorithm>
 
+#include "CompanyTest.h"
 #include "KivhostProcess.h"
 
+using kivtest::contains;
 using kivtest::runKivhost;
-using kivtest::TempFolder;
 
-namespace {
-
-class Run : public ::testing::Test {
- protected:
-  void SetUp() override {
-    auto init = runKivhost({"init", company});
-    ASSERT_EQ(init.status, 0) << init.err;
-  }
-  TempFolder temp;
-  std::string company = temp / "firma";
-};
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-}  // namespace
+class Run : public kivtest::CompanyTest {};
 
 TEST_F(Run, StartsModuleByIdWithLaunchParameterAndToday) {
   auto run = runKivhost({"run", company, "90001", "5", "--today", "2024-03-01"});
@@ -121,6 +108,9 @@ TEST_F(Run, RunsThatCannotStartSayWhyAndLeaveTheCompanyAlone) {
       {{"run", company, "90004"}, 4, "keinen Einsprung Probe_Missing"},
       {{"call", company, "Hostprobe", "Probe_Missing"}, 4, "keinen Einsprung Probe_Missing"},
       {{"call", company, "../Hostprobe", "Init"}, 2, "nur aus Buchstaben"},
+      // Hostlinked reaches Hostprobe's Init through its link, but has none.
+      {{"call", company, "Hostlinked", "Init"}, 4, "keinen Einsprung Init"},
+      {{"run", company, "90011"}, 4, "keinen Einsprung Init"},
       {{"run", company, "zehn"}, 2, "keine Anwendungsmodulnummer"},
       {{"run", company, "90001", "1", "2", "3"}, 2, "Aufruf"},
       {{"run", company, "90001", "--today", "2023-02-29"}, 2, "kein Datum"},

@@ -8,6 +8,7 @@
 #include "QlbListPop.h"
 #include "QlbModalLoop.h"
 #include "QlbStat.h"
+#include "QlbWindowHelpers.h"
 #include "QuelbEd.h"
 #include "ResourceChain.h"
 #include "Window.h"
@@ -201,5 +202,33 @@ TEST(QlbAppModalLoop, RunsAModelessDialogUntilItIsEnded) {
   EXPECT_TRUE(IsWindow(welcome.m_hWnd));  // the window is the entry's to destroy
   welcome.DestroyWindow();
   EXPECT_EQ(run.transcript().back(), "window-close id=9951 result=0");
+  run.desktop().finish();
+}
+
+TEST(QlbWindowHelpers, MoveKeepsWhatIsUnchangedAndHiddenControlsTakeNoInput) {
+  ScriptedRun run("set 1001 5\n");
+  QlbDlg dialog(kFieldsDialog, nullptr, 0, 0);
+  ASSERT_TRUE(dialog.Create(kFieldsDialog));
+  HWND d = dialog.m_hWnd;
+  RECT before, after;
+  ASSERT_TRUE(Qlb_CtlRect(d, kPeriod, &before));
+  EXPECT_TRUE(Qlb_CtlMove(d, kPeriod, 200, QLB_UNCHANGED, QLB_UNCHANGED, 40));
+  Qlb_CtlRect(d, kPeriod, &after);
+  EXPECT_EQ(after.left, 200);
+  EXPECT_EQ(after.top, before.top);
+  EXPECT_EQ(after.right - after.left, before.right - before.left);
+  EXPECT_EQ(after.bottom - after.top, 40);
+  EXPECT_FALSE(Qlb_CtlRect(d, 4711, &after));
+
+  Qlb_CtlHide(d, kPeriod, true);
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, kPeriod)));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, kPeriod)));
+  dialog.ShowWindow(SW_SHOW);
+  EXPECT_EQ(Qlb_WinGetActive(), d);
+  Qlb_Delay(0, nullptr);  // the hidden field cannot take the typed text yet
+  Qlb_CtlShow(d, kPeriod, true);
+  Qlb_Delay(0, nullptr);
+  EXPECT_EQ(kiv::windowText(GetDlgItem(d, kPeriod)), "5");
+  dialog.DestroyWindow();
   run.desktop().finish();
 }

@@ -1,0 +1,27 @@
+#pragma once
+// The runtime's window and control helpers: moving and sizing windows,
+// showing and hiding controls by id, the active window, the busy cursor.
+#include "win_types.h"
+
+inline constexpr int QLB_UNCHANGED = -1;
+
+// Moves a window; QLB_UNCHANGED keeps the width or height (and, for x or y,
+// the place on that axis). Coordinates are the screen's for a top-level
+// window, the parent's client area for a child.
+bool Qlb_WinMove(HWND window, int x, int y, int width, int height, bool repaint);
+HWND Qlb_WinGetActive();
+// Brings a top-level window to the front; false for a window that is gone.
+bool Qlb_WinSetActive(HWND window);
+
+// Controls of a dialog by id. Hiding also disables, so a hidden control
+// takes no input (not even by its access key); showing enables again.
+bool Qlb_CtlHide(HWND dialog, int id, bool hide);
+bool Qlb_CtlShow(HWND dialog, int id, bool show);
+bool Qlb_CtlMove(HWND dialog, int id, int x, int y, int width, int height);
+// The control's rectangle in the dialog's client coordinates.
+bool Qlb_CtlRect(HWND dialog, int id, RECT* rect);
+
+// The busy cursor while a long step runs; the calls nest.
+void Qlb_Busy();
+void Qlb_Unbusy();
+bool Qlb_IsBusy();

@@ -1,0 +1,21 @@
+#include "Disclear.h"
+
+#include "DtaJob.h"
+#include "QlbModMsg.h"
+
+int Disclear(HWND /*window*/, int kind) {
+  DtaJob job;
+  if (!job.Build(kind) || !job.ChooseDrive() || !job.SelectAndWrite()) return 0;
+  bool erfolg = job.CopyAndPrint();
+  // Only a run the user confirms is marked done; the question whether to
+  // repeat keeps it alive only when answered yes.
+  while (Qlb_ModMsg(44428L) == QLB_RESP_NO) {
+    if (Qlb_ModMsg(44429L) != QLB_RESP_YES) {
+      erfolg = false;
+      break;
+    }
+    erfolg = job.CopyAndPrint();
+  }
+  job.Mark(erfolg ? -1 : 0, 0);
+  return erfolg ? job.Dateien() : 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// A test on a fresh company folder made by kivhost init in a temporary folder.
+#include <gtest/gtest.h>
+
+#include "KivhostProcess.h"
+
+namespace kivtest {
+
+class CompanyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto init = runKivhost({"init", company});
+    ASSERT_EQ(init.status, 0) << init.err;
+  }
+  TempFolder temp;
+  std::string company = temp / "firma";
+};
+
+}  // namespace kivtest

@@ -1,0 +1,371 @@
+// The payment-file run as a user starts it through the host: a company with
+// open payments, a script for the dialogs and boxes; then the files, the
+// rows and the transcript.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "CDatabase.h"
+#include "CompanyDatabase.h"
+#include "KivhostProcess.h"
+#include "QlbDBCountSet.h"
+
+namespace fs = std::filesystem;
+using kivtest::readFile;
+
+namespace {
+
+struct Zahlung {
+  int nr;
+  const char* absBlz = "37050198";
+  const char* absKonto = "1234567";
+  const char* waehrung = "EUR";
+  const char* empfBlz = "20041111";
+  const char* empfKonto = "9876543210";
+  double betrag = 123.45;
+  const char* empfName = "Lieferant AG";
+  int druckKopie = 0;
+};
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+int count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+std::string quoted(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) out += c == '\'' ? std::string("''") : std::string(1, c);
+  return out + "'";
+}
+
+class DisclearRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto init = kivtest::runKivhost({"init", company});
+    ASSERT_EQ(init.status, 0) << init.err;
+    fs::create_directories(diskA);
+    appIni = readFile(company + "/app.ini");
+    drives(diskA, "");
+    {
+      CDatabase db;
+      std::string error;
+      ASSERT_TRUE(kiv::db::openDatabase(db, kiv::db::companyConnectString(company + "/kiv.db"), error)) << error;
+      if (kiv::db::schemaVersion(db) == 0) {
+        ASSERT_TRUE(kiv::db::upgradeCompanyDatabase(db, error, KIV_PROGRAM_DIR "/data")) << error;
+      }
+    }
+    sql("INSERT INTO Laender (Nr, Land, LandKurz, Waehrung, Waehrungstext, Waehrungseinheit, Waehrungsparitaet, "
+        "HauswaehrungJN) VALUES (1, 'Europäische Union', 'EU', 'EUR', 'Euro', 1, 1, 1), "
+        "(2, 'Deutschland', 'D', 'DEM', 'Deutsche Mark', 1, 1.95583, 0), "
+        "(3, 'Vereinigte Staaten', 'USA', 'USD', 'US-Dollar', 1, 1.1, 0)");
+  }
+
+  void drives(const std::string& a, const std::string& b) {
+    kivtest::writeFile(company + "/app.ini", appIni + "\n[Laufwerke]\nA=" + a + "\nB=" + b + "\n");
+  }
+
+  void sql(const std::vector<std::string>& statements) {
+    CDatabase db;
+    std::string error;
+    ASSERT_TRUE(kiv::db::openDatabase(db, kiv::db::companyConnectString(company + "/kiv.db"), error)) << error;
+    db.BeginTrans();
+    for (const auto& statement : statements) db.ExecuteSQL(statement.c_str());
+    db.CommitTrans();
+    db.Close();
+  }
+  void sql(const std::string& statement) { sql(std::vector<std::string>{statement}); }
+
+  void add(const std::vector<Zahlung>& rows, const char* table = "Ueberweisung1") {
+    std::vector<std::string> s;
+    for (const auto& z : rows)
+      s.push_back(std::string("INSERT INTO ") + table +
+           " (Nr, AbsBLZ, AbsBankKonto, AbsName, AbsBankverb, EmpfBLZ, EmpfBankKonto, EmpfName1, DruckKopie, "
+           "GesamtZahlbetrag, Verwendungszweck1, Waehrung, BtxStatus) VALUES (" +
+           std::to_string(z.nr) + ", " + quoted(z.absBlz) + ", " + quoted(z.absKonto) +
+           ", 'Muster GmbH', 'Sparkasse Musterstadt', " + quoted(z.empfBlz) + ", " + quoted(z.empfKonto) + ", " +
+           quoted(z.empfName) + ", " + std::to_string(z.druckKopie) + ", " + std::to_string(z.betrag) +
+           ", 'Rechnung " + std::to_string(z.nr) + "', " + quoted(z.waehrung) + ", 3)");
+    sql(s);
+  }
+
+  long rows(const char* filter, const char* table = "Ueberweisung1") {
+    CDatabase db;
+    std::string error;
+    EXPECT_TRUE(kiv::db::openDatabase(db, kiv::db::companyConnectString(company + "/kiv.db"), error)) << error;
+    QlbDBCountSet set(&db, table, "*", filter);
+    long n = set.GetNumRecords();
+    db.Close();
+    return n;
+  }
+
+  kivtest::KivhostResult run(int kind, const std::string& steps) {
+    std::string script = temp / "lauf.kivs";
+    kivtest::writeFile(script, "kiv-script 1\n" + steps);
+    return kivtest::runKivhost(
+        {"call", company, "Paytrans", "Disclear", "0", std::to_string(kind), "--script", script, "--today", "2001-03-07"});
+  }
+
+  std::string pdfText(const std::string& transcript, int which) {
+    std::vector<std::string> files;
+    for (size_t at = transcript.find("print printer=PDF-Datei"); at != std::string::npos;
+         at = transcript.find("print printer=PDF-Datei", at + 1)) {
+      size_t f = transcript.find(" file=", at) + 6;
+      files.push_back(transcript.substr(f, transcript.find('\n', f) - f));
+    }
+    if (which >= static_cast<int>(files.size())) return {};
+    std::string out;
+    FILE* p = popen(("pdftotext -layout '" + files[which] + "' -").c_str(), "r");
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+    std::string squeezed;
+    for (char c : out)
+      if (c != ' ' || squeezed.empty() || squeezed.back() != ' ') squeezed += c;
+    return squeezed;
+  }
+
+  kivtest::TempFolder temp;
+  std::string company = temp / "firma";
+  std::string diskA = temp / "diskette/";
+  std::string appIni;
+};
+
+const char* kChooseAndConfirm =
+    "expect-window 30001 caption=Laufwerk-Auswahl\n"
+    "click 1\n"
+    "answer ok number=44423\n"
+    "answer ok number=44421\n"
+    "answer yes number=44428\n";
+
+}  // namespace
+
+TEST_F(DisclearRun, OneSenderOneFileConfirmed) {
+  add({{.nr = 1}, {.nr = 2, .betrag = 10}, {.nr = 3, .betrag = 0.01}});
+  auto r = run(1, kChooseAndConfirm);
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  EXPECT_TRUE(contains(r.out, "entry-end library=Paytrans entry=Disclear result=1")) << r.out;
+  EXPECT_EQ(rows("DruckKopie = -1 AND BtxStatus = 0"), 3);
+
+  std::string work = readFile(company + "/work/DTAUS1_A.1");
+  EXPECT_EQ(work.size(), 128u + 3 * 256 + 128);
+  EXPECT_EQ(work.substr(0, 7), "0128AGK");
+  EXPECT_EQ(readFile(diskA + "DTAUS1"), work);
+  struct stat st;
+  ASSERT_EQ(stat((company + "/work").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_TRUE(contains(r.out, "file-written path=" + diskA + "DTAUS1")) << r.out;
+
+  std::string list = pdfText(r.out, 0);
+  EXPECT_TRUE(contains(list, "Seite: 1")) << list;
+  EXPECT_TRUE(contains(list, "BETRAG : 000000123,45")) << list;
+  EXPECT_TRUE(contains(list, "SUMME BETRÄGE : 00000000133,46")) << list;
+  EXPECT_TRUE(contains(list, "Seite: 2") == false) << list;
+  EXPECT_TRUE(contains(list, "SAMMEL-ÜBERWEISUNGSAUFTRAG")) << list;
+  EXPECT_TRUE(contains(list, "SUMME DM DER DATENSÄTZE C 00000000000,00")) << list;
+  EXPECT_TRUE(contains(list, "07.03.2001")) << list;
+}
+
+TEST_F(DisclearRun, DirectDebitsForEveryDebitKind) {
+  for (int kind : {0, 2, 3, 4}) {
+    SCOPED_TRACE(kind);
+    sql("DELETE FROM Lastschrift1");
+    fs::remove(diskA + "DTAUS1");
+    add({{.nr = 1}}, "Lastschrift1");
+    auto r = run(kind, kChooseAndConfirm);
+    ASSERT_EQ(r.status, 0) << r.err << r.out;
+    EXPECT_TRUE(contains(r.out, "result=1")) << r.out;
+    EXPECT_EQ(readFile(company + "/work/DTAUS1_A.1").substr(0, 7), "0128ALK");
+    EXPECT_EQ(readFile(company + "/work/DTAUS1_A.1").substr(128 + 44, 2), "04");
+    EXPECT_EQ(rows("DruckKopie = -1", "Lastschrift1"), 1);
+    EXPECT_TRUE(contains(pdfText(r.out, 0), "SAMMEL-EINZIEHUNGSAUFTRAG"));
+  }
+}
+
+// Senders differ by bank code, currency or bank account: one file each, in
+// the order of the sort.
+TEST_F(DisclearRun, EverySenderItsOwnFileInSortOrder) {
+  add({{.nr = 1, .absBlz = "50010060"},
+       {.nr = 2, .absBlz = "37050198", .waehrung = "DEM"},
+       {.nr = 3, .absBlz = "37050198"},
+       {.nr = 4, .absBlz = "37050198", .absKonto = "7654321"}});
+  auto r = run(1,
+               "expect-window 30001\n"
+               "click 1\n"
+               "answer ok number=44423 text=\"Bitte halten Sie 4 Diskette(n) bereit.\"\n"
+               "answer ok number=44421\n"
+               "answer ok number=44421\n"
+               "answer ok number=44422\n"
+               "answer ok number=44421\n"
+               "answer ok number=44422\n"
+               "answer ok number=44421\n"
+               "answer ok number=44422\n"
+               "answer yes number=44428\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  EXPECT_TRUE(contains(r.out, "result=4")) << r.out;
+  struct Expected {
+    const char* blz;
+    const char* konto;
+    char flag;
+  } files[] = {{"37050198", "0001234567", ' '}, {"37050198", "0001234567", '1'}, {"37050198", "0007654321", '1'},
+               {"50010060", "0001234567", '1'}};
+  for (int n = 1; n <= 4; ++n) {
+    SCOPED_TRACE(n);
+    std::string file = readFile(company + "/work/DTAUS1_A." + std::to_string(n));
+    ASSERT_EQ(file.size(), 128u + 256 + 128);
+    EXPECT_EQ(file.substr(7, 8), files[n - 1].blz);
+    EXPECT_EQ(file.substr(60, 10), files[n - 1].konto);
+    EXPECT_EQ(file[127], files[n - 1].flag);
+    EXPECT_EQ(file.substr(file.size() - 128, 5), "0128E");
+  }
+  // a DEM file carries the amount converted into marks
+  EXPECT_EQ(readFile(company + "/work/DTAUS1_A.1").substr(128 + 50, 11), "00000024145");
+  EXPECT_EQ(rows("DruckKopie = -1"), 4);
+}
+
+// With 360 KB a file takes a further record only while its size plus 896
+// stays below 362,496 bytes: 1412 records of 256 bytes, then the next file.
+TEST_F(DisclearRun, DisketteCapacity) {
+  std::vector<Zahlung> many;
+  for (int i = 1; i <= 1413; ++i) many.push_back({.nr = i});
+  add(many);
+  auto r = run(1,
+               "expect-window 30001\n"
+               "click 5\n"
+               "click 1\n"
+               "answer ok number=44423\n"
+               "answer ok number=44421\n"
+               "answer ok number=44421\n"
+               "answer ok number=44422\n"
+               "answer yes number=44428\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  EXPECT_TRUE(contains(r.out, "result=2")) << r.out;
+  EXPECT_EQ(readFile(company + "/work/DTAUS1_A.1").size(), 128u + 1412 * 256 + 128);
+  EXPECT_EQ(readFile(company + "/work/DTAUS1_A.2").size(), 128u + 256 + 128);
+  EXPECT_EQ(rows("DruckKopie = -1"), 1413);
+}
+
+TEST_F(DisclearRun, RowsThatDoNotQualifyAreCountedAndStayOpen) {
+  add({{.nr = 1},
+       {.nr = 2, .waehrung = "USD"},
+       {.nr = 3, .empfBlz = "91234567"},
+       {.nr = 4, .betrag = 0},
+       {.nr = 5, .betrag = -5},
+       {.nr = 6, .empfKonto = "12345678901"},
+       {.nr = 7, .empfName = ""},
+       {.nr = 8, .absKonto = "123456789012"}});
+  auto r = run(1,
+               "expect-window 30001\n"
+               "click 1\n"
+               "answer ok number=44431 text=\"7 Zahlung(en) konnten nicht übernommen werden und bleiben offen.\\n"
+               "Bitte prüfen Sie dort Bankleitzahl, Kontonummer, Name, Betrag und Währung.\"\n"
+               "answer ok number=44423\n"
+               "answer ok number=44421\n"
+               "answer yes number=44428\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  EXPECT_TRUE(contains(r.out, "result=1")) << r.out;
+  EXPECT_EQ(rows("Nr = 1 AND DruckKopie = -1"), 1);
+  EXPECT_EQ(rows("Nr > 1 AND DruckKopie = 0 AND BtxStatus = 3"), 7);
+  EXPECT_EQ(readFile(company + "/work/DTAUS1_A.1").size(), 128u + 256 + 128);
+}
+
+// A run the user says did not work is never marked done.
+TEST_F(DisclearRun, NotConfirmedRowsGoBackToOpen) {
+  for (const char* answer : {"no", "cancel"}) {
+    SCOPED_TRACE(answer);
+    sql("DELETE FROM Ueberweisung1");
+    fs::remove(diskA + "DTAUS1");
+    add({{.nr = 1}, {.nr = 2, .druckKopie = -2}});
+    auto r = run(1, std::string("expect-window 30001\n"
+                                "click 1\n"
+                                "answer ok number=44423\n"
+                                "answer ok number=44421\n"
+                                "answer no number=44428\n"
+                                "answer ") + answer + " number=44429\n");
+    ASSERT_EQ(r.status, 0) << r.err << r.out;
+    EXPECT_TRUE(contains(r.out, "result=0")) << r.out;
+    EXPECT_EQ(rows("DruckKopie = 0"), 2);
+  }
+}
+
+TEST_F(DisclearRun, RepeatCopiesAndPrintsAgain) {
+  add({{.nr = 1}});
+  auto r = run(1,
+               "expect-window 30001\n"
+               "click 1\n"
+               "answer ok number=44423\n"
+               "answer ok number=44421\n"
+               "answer no number=44428\n"
+               "answer yes number=44429\n"
+               "answer ok number=44423\n"
+               "answer ok number=44421\n"
+               "answer ok number=44422\n"
+               "answer yes number=44428\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  EXPECT_TRUE(contains(r.out, "result=1")) << r.out;
+  EXPECT_EQ(count(r.out, "print printer=PDF-Datei"), 2) << r.out;
+  EXPECT_EQ(rows("DruckKopie = -1"), 1);
+}
+
+TEST_F(DisclearRun, CancelWhileWritingSetsTheMarksBack) {
+  add({{.nr = 1}, {.nr = 2}, {.nr = 3}});
+  auto r = run(1,
+               "expect-window 30001\n"
+               "click 1\n"
+               "click 2\n"
+               "answer ok number=44427\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  EXPECT_TRUE(contains(r.out, "result=0")) << r.out;
+  EXPECT_FALSE(contains(r.out, "number=44423")) << r.out;
+  EXPECT_EQ(rows("DruckKopie = 0"), 3);
+}
+
+TEST_F(DisclearRun, NoOpenRowsAndNoDrive) {
+  auto r = run(1, "expect-window 30001\nclick 1\nanswer ok number=44424\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  EXPECT_TRUE(contains(r.out, "result=0")) << r.out;
+
+  drives("", "");
+  add({{.nr = 1}});
+  r = run(1, "");
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  EXPECT_TRUE(contains(r.out, "result=0")) << r.out;
+  EXPECT_FALSE(contains(r.out, "window-open")) << r.out;
+  EXPECT_EQ(rows("DruckKopie = 0"), 1);
+}
+
+// With only drive B the dialog opens with B chosen and A disabled.
+TEST_F(DisclearRun, OnlyDriveB) {
+  std::string diskB = temp / "stick/";
+  fs::create_directories(diskB);
+  drives("", diskB);
+  add({{.nr = 1}});
+  auto refused = run(1, "expect-window 30001\nclick 3\n");
+  EXPECT_EQ(refused.status, 5) << refused.out;
+  EXPECT_EQ(rows("DruckKopie = 0"), 1);
+  auto r = run(1, kChooseAndConfirm);
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  EXPECT_TRUE(fs::exists(diskB + "DTAUS1"));
+}
+
+TEST_F(DisclearRun, ADriveThatCannotBeWrittenIsTold) {
+  fs::remove_all(diskA);
+  add({{.nr = 1}});
+  auto r = run(1,
+               "expect-window 30001\n"
+               "click 1\n"
+               "answer ok number=44423\n"
+               "answer ok number=44421\n"
+               "answer ok number=44433\n"
+               "answer no number=44428\n"
+               "answer no number=44429\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  EXPECT_TRUE(contains(r.out, "result=0")) << r.out;
+  EXPECT_EQ(rows("DruckKopie = 0"), 1);
+}
