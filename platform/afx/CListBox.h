@@ -79,6 +79,8 @@ class CComboBox : public CWnd {
   BOOL LimitText(int maxChars) { return static_cast<BOOL>(SendMessage(CB_LIMITTEXT, static_cast<WPARAM>(maxChars))); }
   void ShowDropDown(BOOL show = TRUE) { SendMessage(CB_SHOWDROPDOWN, static_cast<WPARAM>(show)); }
   BOOL GetDroppedState() const { return static_cast<BOOL>(SendMessage(CB_GETDROPPEDSTATE)); }
+  int SetDroppedWidth(UINT width) { return Send(CB_SETDROPPEDWIDTH, static_cast<int>(width)); }
+  int GetDroppedWidth() const { return Send(CB_GETDROPPEDWIDTH); }
   BOOL SetEditSel(int start, int end) { return static_cast<BOOL>(SendMessage(CB_SETEDITSEL, 0, MAKELPARAM(start, end))); }
 
  protected:

@@ -14,6 +14,7 @@ struct ListData : ControlData {
   int topIndex = 0;
   int limit = 0;      // combo edit limit, 0 none
   bool dropped = false;
+  int droppedWidth = 0;  // pixels; 0: as wide as the box
 };
 
 ListData* data(HWND hwnd) {
@@ -194,6 +195,10 @@ LRESULT comboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       data(hwnd)->dropped = wParam != 0;
       return TRUE;
     case CB_GETDROPPEDSTATE: return data(hwnd)->dropped;
+    case CB_SETDROPPEDWIDTH:
+      data(hwnd)->droppedWidth = static_cast<int>(wParam);
+      return data(hwnd)->droppedWidth;
+    case CB_GETDROPPEDWIDTH: return data(hwnd)->droppedWidth;
     case CB_GETEDITSEL: return 0;
     case CB_SETEDITSEL: return listOnly ? CB_ERR : TRUE;
     default:

@@ -1,15 +1,16 @@
 #pragma once
-// The standard bookings, for the selection dialog.
+// The standard bookings, for the selection dialog. The accounts are held as
+// the grid binder reads its long columns.
 #include "QlbDBRecSet.h"
 
 class BuchTxtSet : public QlbDBRecSet {
  public:
   explicit BuchTxtSet(CDatabase* db = nullptr);
 
-  LONG m_Nr = 0;
+  long m_Nr = 0;
   CString m_Buchungstext;
-  LONG m_Sollkonto = 0;
-  LONG m_Habenkonto = 0;
+  long m_Sollkonto = 0;
+  long m_Habenkonto = 0;
   BOOL m_GeldKtoJN = 0;
 
   CString GetDefaultSQL() override;

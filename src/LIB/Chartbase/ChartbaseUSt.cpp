@@ -216,3 +216,19 @@ int Chartbase::TestObEBoderUSTKonto(long account, int key, int kind, int vatKind
     default: return 1;
   }
 }
+
+int Kiv_KonsFillUaCB(CComboBox& box) {
+  int ok = 0;
+  Chartbase constants(&ok);
+  if (ok != 1) return 0;
+  constants.FillUaCB(box);
+  return 1;
+}
+
+int Kiv_KonsFillUsCB(CComboBox& box) {
+  int ok = 0;
+  Chartbase constants(&ok);
+  if (ok != 1) return 0;
+  constants.FillUsCB(box);
+  return 1;
+}

@@ -127,4 +127,16 @@ TEST_F(CalculatorDialog, FillWithoutTableLeavesTheBoxEmpty) {
   EXPECT_EQ(box_.GetCount(), 0);
 }
 
+TEST_F(CalculatorDialog, TheDifferenceFieldTakesInputOnlyWhileRounding) {
+  countries({{"EUR", true}, {"DEM", false}});
+  {
+    ScriptedRun run("set 1008 1\nclick 2\n");
+    QlbCurrency dialog(nullptr);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  }
+  ScriptedRun run("uncheck 1006\nset 1008 1\n");
+  QlbCurrency dialog(nullptr);
+  EXPECT_THROW(dialog.DoModal(), kiv::ScriptError);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CDatabase.h"
+#include "CListBox.h"
 #include "Desktop.h"
 #include "HostServices.h"
 
@@ -51,6 +52,19 @@ class ConstantsCompany : public kiv::HostServices, public kiv::Desktop {
   CDatabase side_;
   std::vector<std::string> boxes_;
   size_t transcriptSeen_ = 0;
+};
+
+// A combo box in a window of its own, and what it shows.
+class Combo {
+ public:
+  explicit Combo(DWORD style = CBS_DROPDOWNLIST);
+  ~Combo();
+  CComboBox box;
+  std::vector<std::string> lines() const;
+  std::vector<long> data() const;
+
+ private:
+  HWND parent_;
 };
 
 // A kivhost started in the background, its standard output going to a file.

@@ -159,3 +159,39 @@ TEST_F(USt, RevenueGroupOfAnAccountIsItsThirdAndFourthDigit) {
 }
 
 }  // namespace
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST_F(USt, ComboLinesOfTheKeysUseTheSystemsDecimalSeparator) {
+  company.exec("UPDATE Konstanten SET Steuersatz = 10.7, MwStKto = 317750, VStKto = 315750 WHERE Nr = 3");
+  for (char separator : {',', '.'}) {
+    kiv::setSystemInfo(2, separator, separator == ',' ? '.' : ',');
+    konsttest::Combo combo;
+    EXPECT_EQ(Kiv_KonsFillUsCB(combo.box), 1);
+    std::string s(1, separator);
+    EXPECT_EQ(combo.lines(), (Lines{"1     16" + s + "00", "2      7" + s + "00", "3     10" + s + "70"}));
+    EXPECT_EQ(combo.data(), (std::vector<long>{1, 2, 3}));
+  }
+  kiv::setSystemInfo(2, ',', '.');
+}
+
+TEST_F(USt, ComboLinesOfTheKinds) {
+  konsttest::Combo combo;
+  EXPECT_EQ(Kiv_KonsFillUaCB(combo.box), 1);
+  EXPECT_EQ(combo.lines(), (Lines{"0: Ohne Umsatzsteuer", "1: Umsatzsteuer (MwSt.)", "2: Vorsteuer (VorSt.)"}));
+  EXPECT_EQ(combo.data(), (std::vector<long>{'-', 'M', 'V'}));
+  EXPECT_TRUE(company.takeInternalErrors().empty());
+}
+
+TEST_F(USt, NoComboLinesWithoutTheConstants) {
+  company.exec("ALTER TABLE Konstanten RENAME TO Weg");
+  konsttest::Combo combo;
+  EXPECT_EQ(Kiv_KonsFillUsCB(combo.box), 0);
+  EXPECT_EQ(Kiv_KonsFillUaCB(combo.box), 0);
+  EXPECT_EQ(combo.box.GetCount(), 0);
+  company.exec("ALTER TABLE Weg RENAME TO Konstanten");
+}
+
+}  // namespace
