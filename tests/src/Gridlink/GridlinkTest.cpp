@@ -358,6 +358,18 @@ TEST_F(GridlinkTest, UpdateAtOnceWritesEachChange) {
   grid_.SetMaxRows(5);
   ASSERT_EQ(model().typeInto(5, 1, "abgewiesen"), "");
   EXPECT_EQ(table().size(), 4u);  // no adding allowed: the row is not written
+  // further input in that row finds no record to write into
+  EXPECT_NO_THROW(model().typeInto(5, 2, "1,5"));
+  EXPECT_EQ(table().size(), 4u);
+
+  exec("DELETE FROM Probe");
+  set_->Requery();
+  readOnly.Requery();
+  ASSERT_EQ(grid_.GetMaxRows(), 0);
+  grid_.SetMaxRows(1);
+  ASSERT_EQ(model().typeInto(1, 1, "leer"), "");
+  EXPECT_NO_THROW(model().typeInto(1, 2, "2"));
+  EXPECT_TRUE(table().empty());
 }
 
 TEST_F(GridlinkTest, BlockDeleteClearsBoundCellsAndReportsEachChange) {
