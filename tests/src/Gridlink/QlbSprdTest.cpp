@@ -91,8 +91,16 @@ TEST_F(QlbSprd, DatesInTheGridsForm) {
   EXPECT_EQ(read->day, 5);
   Qlb_SprdSetString(grid, 2, 3, "12/31/1999");
   EXPECT_EQ(Qlb_SprdGetDate(grid, 2, 3)->day, 31);
-  Qlb_SprdSetString(grid, 2, 3, "kein Datum");
-  EXPECT_EQ(Qlb_SprdGetDate(grid, 2, 3)->year, 0);
+  for (const char* invalid : {"kein Datum", "02302001", "13012001"}) {
+    Qlb_SprdSetString(grid, 2, 3, invalid);
+    QLB_DATE* none = Qlb_SprdGetDate(grid, 2, 3);
+    EXPECT_EQ(none->year, 0) << invalid;
+    EXPECT_EQ(none->month, 0) << invalid;
+    EXPECT_EQ(none->day, 0) << invalid;
+  }
+  QLB_DATE null{0, 0, 0};
+  Qlb_SprdSetDate(grid, 2, 2, &null);
+  EXPECT_EQ(value(2, 2), "");
 }
 
 TEST_F(QlbSprd, ResetClearsEveryRow) {
