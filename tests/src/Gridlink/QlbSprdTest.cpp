@@ -60,6 +60,8 @@ TEST_F(QlbSprd, NumbersAsTexts) {
   EXPECT_EQ(value(3, 1), "2.500");
   Qlb_SprdSetDouble(grid, 3, 2, 2.5);  // edit cell: the money decimals
   EXPECT_EQ(value(3, 2), "2,50");
+  Qlb_SprdSetDouble(grid, 3, 3, 12345678901234567.0);  // too long for the field: no cut number
+  EXPECT_EQ(value(3, 3), std::string(18, '*'));
   Qlb_SprdSetCheck(grid, 4, 3, 1);
   EXPECT_EQ(value(4, 3), "1");
 }
