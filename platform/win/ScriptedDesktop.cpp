@@ -164,8 +164,16 @@ void ScriptedDesktop::poll(HWND active) {
   }
 }
 
+// A "defaults" step right before a box belongs to it, even when no input was
+// asked for in between to take the step.
+void ScriptedDesktop::takeDefaultsSteps() {
+  while (next_ < script_.steps().size() && script_.steps()[next_].kind == Kind::Defaults)
+    defaults_ = script_.steps()[next_++].value == "on";
+}
+
 int ScriptedDesktop::messageBox(const MessageBoxRequest& request) {
   if (error_) failAgain();
+  takeDefaultsSteps();
   HWND active = GetActiveWindow();
   std::string box = "message box " + (request.number ? std::to_string(request.number) + " " : std::string()) + "\"" +
                     request.text + "\"";

@@ -36,6 +36,7 @@ class ScriptedDesktop : public Desktop {
  private:
   enum class Outcome { Done, Input, Waits };  // a check passed, input given, not possible now
   Outcome perform(const ScriptStep& step, HWND active, bool mustSucceed);
+  void takeDefaultsSteps();
   [[noreturn]] void fail(const ScriptStep* step, HWND active, const std::string& why);
   [[noreturn]] void failAgain();
 

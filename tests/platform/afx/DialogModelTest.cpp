@@ -192,11 +192,14 @@ TEST(Dialog, MessageBoxAnsweredByTheScript) {
 }
 
 TEST(Dialog, DefaultAnswersTakeTheFirstButton) {
-  ScriptedRun run("defaults on\nclick 1012\nkey escape\n");
-  TestDialog dialog;
-  dialog.askOnStart = true;
-  dialog.DoModal();
-  EXPECT_EQ(dialog.events, (std::vector<std::string>{"start while shown", "yes"}));
+  // "defaults on" before the first input, and right before the box it answers.
+  for (const char* script : {"defaults on\nclick 1012\nkey escape\n", "click 1012\ndefaults on\nkey escape\n"}) {
+    ScriptedRun run(script);
+    TestDialog dialog;
+    dialog.askOnStart = true;
+    dialog.DoModal();
+    EXPECT_EQ(dialog.events, (std::vector<std::string>{"start while shown", "yes"})) << script;
+  }
 }
 
 TEST(Dialog, StepThatDoesNotMatchStopsTheRunNamingStepAndWindow) {
