@@ -369,3 +369,35 @@ TEST_F(DisclearRun, ADriveThatCannotBeWrittenIsTold) {
   EXPECT_TRUE(contains(r.out, "result=0")) << r.out;
   EXPECT_EQ(rows("DruckKopie = 0"), 1);
 }
+
+// The database refusing a change (here a trigger of the test database):
+// the marks of the run are undone whole, or, when marking done fails, all
+// rows stay as they were, and the user is told.
+TEST_F(DisclearRun, ARefusedChangeLeavesNoRowHalfMarked) {
+  struct Case {
+    const char* what;
+    const char* when;
+    const char* steps;
+    const char* rowsAfter;
+  } cases[] = {
+      {"while writing", "NEW.Nr = 2 AND NEW.DruckKopie = -2",
+       "expect-window 30001\nclick 1\nanswer ok number=44426\n", "DruckKopie = 0"},
+      {"marking done", "NEW.DruckKopie = -1",
+       "expect-window 30001\nclick 1\nanswer ok number=44423\nanswer ok number=44421\nanswer yes number=44428\n"
+       "answer ok number=44426\n",
+       "DruckKopie = -2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sql("DELETE FROM Ueberweisung1");
+    sql("DROP TRIGGER IF EXISTS Sperre");
+    fs::remove(diskA + "DTAUS1");
+    add({{.nr = 1}, {.nr = 2}, {.nr = 3}});
+    sql(std::string("CREATE TRIGGER Sperre BEFORE UPDATE ON Ueberweisung1 WHEN ") + c.when +
+        " BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+    auto r = run(1, c.steps);
+    ASSERT_EQ(r.status, 0) << r.err << r.out;
+    EXPECT_TRUE(contains(r.out, "result=0")) << r.out;
+    EXPECT_EQ(rows(c.rowsAfter), 3);
+  }
+}
