@@ -182,3 +182,64 @@ INSTANTIATE_TEST_SUITE_P(Buchungslauf, PostingCases, ::testing::ValuesIn(kCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A general-ledger account missing from the chart is created in the run,
+// listed when the run is done, and posted like any other.
+TEST(MissingLedgerAccount, IsCreatedListedAndPosted) {
+  PostrunCompany firma;
+  firma.sql(insertRows({{9, 1, 3, "RE", 345678, 80.00, 312000, 80.00, "-", 0}}));
+  const auto lauf = firma.run(runScript(3, {"expect-window 64101 caption=\"Neu angelegte Sachkonten\"",
+                                            "select 1000 text=\"345678 Automatisch angelegt\"", "click 1"}));
+  ASSERT_EQ(lauf.status, 0) << lauf.err << lauf.out;
+  EXPECT_EQ(firma.value("SELECT Nr || ' ' || Bezeichnung FROM Sachkonten WHERE Nr = 345678"),
+            "345678 Automatisch angelegt");
+  EXPECT_EQ(firma.rows(umsatzQuery(3)), (std::vector<std::string>{"312000 0.00 0.00 80.00 0.00 80.00 0.00 0.00",
+                                                                   "345678 0.00 80.00 0.00 80.00 0.00 0.00 0.00"}));
+  EXPECT_EQ(firma.rows(kJournal),
+            std::vector<std::string>{"9|1|3|RE|Buchung 9/1|4009|0|345678|80.00|312000|80.00|-|0|1|2024-03-10"});
+  EXPECT_TRUE(contains(lauf.out, "control id=13 text=0\n")) << lauf.out;
+}
+
+// Forty different accounts of the VAT keys, both collective accounts of
+// receivables and of payables and a customer outside the customer range need
+// 45 sums; none of them is dropped.
+TEST(AccumulationTable, GrowsBeyondItsFirst44Entries) {
+  PostrunCompany firma;
+  std::string sql;
+  std::vector<Zeile> zeilen;
+  for (int key = 0; key <= 9; ++key) {
+    const int a = 370000 + 10 * key;
+    sql += "UPDATE Konstanten SET MwStKto = " + std::to_string(a + 1) + ", SkontoaufwandKto = " +
+           std::to_string(a + 2) + ", VStKto = " + std::to_string(a + 3) + ", SkontoertragKto = " +
+           std::to_string(a + 4) + " WHERE Nr = " + std::to_string(key) + ";";
+    for (int k = 1; k <= 4; ++k) {
+      sql += "INSERT INTO Sachkonten (Nr, Bezeichnung) VALUES (" + std::to_string(a + k) + ", 'Steuerkonto');";
+      zeilen.push_back({10 * key + k, 1, 3, "RA", 384000, 1.00, a + k, 1.00, "-", key});
+    }
+  }
+  sql += "INSERT INTO Kunden (Nr, Name1) VALUES (1, 'Barverkauf');";
+  zeilen.push_back({101, 1, 3, "RA", 100001, 10.00, 384000, 10.00, "M", 1});
+  zeilen.push_back({102, 1, 3, "RA", 100003, 20.00, 384000, 20.00, "m", 1});
+  zeilen.push_back({103, 1, 3, "RE", 354000, 30.00, 200001, 30.00, "V", 1});
+  zeilen.push_back({104, 1, 3, "RE", 354000, 40.00, 200002, 40.00, "v", 1});
+  zeilen.push_back({105, 1, 3, "RA", 1, 50.00, 384000, 50.00, "-", 0});
+  firma.sql(sql + insertRows(zeilen));
+
+  const auto lauf = firma.run(runScript(3, {"answer ok set=POSTRUN number=21"}));
+  ASSERT_EQ(lauf.status, 0) << lauf.err << lauf.out;
+  EXPECT_EQ(firma.value("SELECT count(*) FROM Journal WHERE BK = 'SB'"), "40");
+  EXPECT_EQ(firma.rows("SELECT printf('%d %d %.2f %.2f', Sollkonto, Habenkonto, Sollbetrag, Habenbetrag) "
+                       "FROM Journal WHERE BK = 'AB' ORDER BY Nr"),
+            (std::vector<std::string>{"314000 300000 10.00 0.00", "314100 300000 20.00 0.00",
+                                      "300000 331000 0.00 30.00", "300000 331100 0.00 40.00",
+                                      "0 300000 50.00 0.00"}));
+  // The sum of the accounts outside every range has no account of its own.
+  EXPECT_EQ(firma.value("SELECT printf('%.2f', P3Soll) FROM Umsatz WHERE Kto = 399999"), "50.00");
+  EXPECT_TRUE(contains(lauf.out, "control id=11 text=5\n")) << lauf.out;
+  EXPECT_TRUE(contains(lauf.out, "control id=12 text=40\n")) << lauf.out;
+  EXPECT_TRUE(contains(lauf.out, "control id=13 text=1\n")) << lauf.out;
+}
+
+}  // namespace
