@@ -72,7 +72,7 @@ bool senderQualifies(const DTA_ZAHLUNG& z) {
 bool payeeQualifies(const DTA_ZAHLUNG& z) {
   return Qlb_DtaIsValidBlz(z.strEmpfBLZ.c_str()) && Qlb_DtaIsValidKonto(z.strEmpfBankKonto.c_str()) &&
          z.strEmpfBankKonto.size() <= DTA_KONTO_LEN && !z.strEmpfName1.empty() && !Qlb_DtaIsNull(z.dBetrag) &&
-         Qlb_DtaIsPositiv(z.dBetrag) && Dta_BetragPasst(z.dBetrag);
+         Qlb_DtaIsPositiv(z.dBetrag);
 }
 
 struct Absender {
@@ -217,10 +217,12 @@ DtaAusgang DtaJob::Write(RecSet& rs, long& ausgelassen) {
 
     while (!fehler && !rs.IsEOF() && writer.Size() + kReserve < m_lKapazitaet && !abgebrochen && !gewechselt) {
       const QLBCRR_WAEHRUNG* w = waehrungen.GetWaehrung(CString(z.strWaehrung.c_str()));
-      if (w && payeeQualifies(z)) {
+      double differenz = 0;
+      double betrag = w && payeeQualifies(z) ? waehrungen.Calc(z.dBetrag, -1, w->Nr, &differenz) : 0;
+      // an amount too large for its field is not cut into another amount
+      if (betrag > 0 && Dta_BetragPasst(betrag)) {
         ++geschrieben;
-        double differenz = 0;
-        z.dBetrag = waehrungen.Calc(z.dBetrag, -1, w->Nr, &differenz);
+        z.dBetrag = betrag;
         if (!writer.Add(z)) {
           fehler = true;
           break;
@@ -252,8 +254,15 @@ DtaAusgang DtaJob::Write(RecSet& rs, long& ausgelassen) {
     if (gewechselt) datei = DtaAusgang::Wechsel;
     if (fehler) datei = abgebrochen ? DtaAusgang::Abbruch : DtaAusgang::Fehler;
     if (!writer.End() && datei != DtaAusgang::Abbruch) datei = DtaAusgang::Fehler;
-    recordFile(WorkFile(kZahlungsdatei, n));
-    recordFile(WorkFile(kKontrolldatei, n));
+    if (writer.State().lAnzahlC == 0) {
+      // every payment of this sender was left out: no empty file goes to the bank
+      std::remove(WorkFile(kZahlungsdatei, n).c_str());
+      std::remove(WorkFile(kKontrolldatei, n).c_str());
+      m_BankNamen.pop_back();
+    } else {
+      recordFile(WorkFile(kZahlungsdatei, n));
+      recordFile(WorkFile(kKontrolldatei, n));
+    }
     if (datei == DtaAusgang::Voll || datei == DtaAusgang::Wechsel) continue;
     ausgang = datei;
     break;

@@ -259,20 +259,27 @@ TEST_F(DisclearRun, RowsThatDoNotQualifyAreCountedAndStayOpen) {
        {.nr = 5, .betrag = -5},
        {.nr = 6, .empfKonto = "12345678901"},
        {.nr = 7, .empfName = ""},
-       {.nr = 8, .absKonto = "123456789012"}});
+       {.nr = 8, .absKonto = "123456789012"},
+       {.nr = 9, .betrag = 1000000000},
+       {.nr = 10, .betrag = 999999999.99},
+       // a sender whose every payment is left out gets no file
+       {.nr = 11, .waehrung = "DEM", .betrag = 600000000}});
   auto r = run(1,
                "expect-window 30001\n"
                "click 1\n"
-               "answer ok number=44431 text=\"7 Zahlung(en) konnten nicht übernommen werden und bleiben offen.\\n"
+               "answer ok number=44431 text=\"9 Zahlung(en) konnten nicht übernommen werden und bleiben offen.\\n"
                "Bitte prüfen Sie dort Bankleitzahl, Kontonummer, Name, Betrag und Währung.\"\n"
                "answer ok number=44423\n"
                "answer ok number=44421\n"
                "answer yes number=44428\n");
   ASSERT_EQ(r.status, 0) << r.err << r.out;
   EXPECT_TRUE(contains(r.out, "result=1")) << r.out;
-  EXPECT_EQ(rows("Nr = 1 AND DruckKopie = -1"), 1);
-  EXPECT_EQ(rows("Nr > 1 AND DruckKopie = 0 AND BtxStatus = 3"), 7);
-  EXPECT_EQ(readFile(company + "/work/DTAUS1_A.1").size(), 128u + 256 + 128);
+  EXPECT_EQ(rows("(Nr = 1 OR Nr = 10) AND DruckKopie = -1"), 2);
+  EXPECT_EQ(rows("Nr <> 1 AND Nr <> 10 AND DruckKopie = 0 AND BtxStatus = 3"), 9);
+  std::string file = readFile(company + "/work/DTAUS1_A.1");
+  ASSERT_EQ(file.size(), 128u + 2 * 256 + 128);
+  EXPECT_EQ(file.substr(128 + 256 + 79, 11), "99999999999");
+  EXPECT_FALSE(fs::exists(company + "/work/DTAUS1_A.2"));
 }
 
 // A run the user says did not work is never marked done.
