@@ -31,7 +31,7 @@ long integerField(const GRIDLINK_DATAFLD& f) {
     case GRIDLINK_PICTURE: return *static_cast<unsigned char*>(f.pField);
     case GRIDLINK_INT: return *static_cast<int*>(f.pField);
     case GRIDLINK_SHORT: return *static_cast<short*>(f.pField);
-    case GRIDLINK_LONG: return *static_cast<long*>(f.pField);
+    case GRIDLINK_LONG: return *static_cast<LONG*>(f.pField);
     default: return 0;
   }
 }
@@ -290,7 +290,7 @@ void Gridlink::GetFlds(long row) {
       case kEdit:
       case kStaticText:
         if (type == GRIDLINK_CSTRING) textField(f) = text;
-        else if (type == GRIDLINK_LONG) *static_cast<long*>(f.pField) = std::atol(text);
+        else if (type == GRIDLINK_LONG) *static_cast<LONG*>(f.pField) = static_cast<LONG>(std::atol(text));
         else if (type == GRIDLINK_DOUBLE) doubleField(f) = gridlink::FloatFromText(text);
         break;
       case kFloat:
@@ -298,7 +298,7 @@ void Gridlink::GetFlds(long row) {
         break;
       case kInteger:
         if (type == GRIDLINK_INT) *static_cast<int*>(f.pField) = std::atoi(text);
-        else if (type == GRIDLINK_LONG) *static_cast<long*>(f.pField) = std::atoi(text);
+        else if (type == GRIDLINK_LONG) *static_cast<LONG*>(f.pField) = std::atoi(text);
         break;
       case kComboBox:
         if (type == GRIDLINK_CSTRING) {

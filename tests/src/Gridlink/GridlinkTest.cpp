@@ -26,7 +26,7 @@ struct ProbeSet : CRecordset {
   CString m_Text;
   double m_Betrag = 0;
   CString m_Flag;
-  long m_Anzahl = 0;
+  LONG m_Anzahl = 0;
   CString GetDefaultSQL() override { return "[Probe]"; }
   void DoFieldExchange(CFieldExchange* fx) override {
     fx->SetFieldType(CFieldExchange::outputColumn);
