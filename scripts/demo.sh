@@ -1,9 +1,38 @@
 #!/bin/bash
 # Builds the host and the modules, creates the demo company in out/demo and
-# runs the posting run on it from the sample script.
+# runs the posting run on it for the two periods it has bookings in, with the
+# batch script of docs/buchungslauf.sh; then shows the period totals.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
-echo "The posting run is not yet available." >&2
-exit 1
+cmake --build build -j "$(nproc)" >/dev/null
+
+company=out/demo
+rm -rf "$company"
+build/bin/kivhost init "$company" --demo
+
+totals() {
+  local p=$1
+  echo
+  echo "Periodensummen der Periode $p (Konto, Bezeichnung, Soll, Haben):"
+  sqlite3 "$company/kiv.db" "
+    SELECT printf('%d  %!-58.58s %12.2f %12.2f', u.Kto, coalesce(s.Bezeichnung, k.Name1, l.Name1, ''),
+                  u.P${p}Soll, u.P${p}Haben)
+    FROM Umsatz u
+    LEFT JOIN Sachkonten s ON s.Nr = u.Kto
+    LEFT JOIN Kunden k ON k.Nr = u.Kto
+    LEFT JOIN Lieferanten l ON l.Nr = u.Kto
+    WHERE u.P${p}Soll <> 0 OR u.P${p}Haben <> 0
+    ORDER BY u.Kto;"
+}
+
+for period in 11 12; do
+  echo
+  echo "Buchungslauf für die Periode $period:"
+  bash docs/buchungslauf.sh "$company" "$period" --today 2026-12-31
+  totals "$period"
+done
+
+echo
+echo "Noch nicht gebuchte Zeilen: $(sqlite3 "$company/kiv.db" 'SELECT count(*) FROM Primanota')," \
+  "Zeilen im Journal: $(sqlite3 "$company/kiv.db" 'SELECT count(*) FROM Journal')"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "SqlText.h"
 
@@ -759,9 +760,10 @@ void CRecordset::CancelUpdate() {
   mode_ = EditMode::none;
 }
 
-CRecordset::Prepared& CRecordset::modification(const std::string& key, const std::string& sql) {
+CRecordset::Prepared& CRecordset::modification(const std::string& key, const std::function<std::string()>& sqlText) {
   auto found = modifications_.find(key);
   if (found != modifications_.end()) return *found->second;
+  std::string sql = sqlText();
   auto p = std::make_unique<Prepared>();
   if (SQLAllocHandle(SQL_HANDLE_STMT, m_pDatabase->m_hdbc, &p->h) != SQL_SUCCESS) {
     p->h = SQL_NULL_HSTMT;
@@ -865,9 +867,13 @@ void CRecordset::insertRow() {
     marks += "?";
     params.push_back(std::move(p));
   }
-  std::string sql = "INSERT INTO [" + table_ + "] (" + columns + ") VALUES (" + marks + ")";
-  if (columns.empty()) sql = "INSERT INTO [" + table_ + "] DEFAULT VALUES";
-  executeModification(modification("I" + mask, sql), params, false);
+  executeModification(modification("I" + mask,
+                                   [&] {
+                                     return columns.empty() ? "INSERT INTO [" + table_ + "] DEFAULT VALUES"
+                                                            : "INSERT INTO [" + table_ + "] (" + columns +
+                                                                  ") VALUES (" + marks + ")";
+                                   }),
+                      params, false);
   long row = store_.appendRow();
   size_t next = 0;
   for (size_t i = 0; i < fields_.size(); ++i) {
@@ -884,8 +890,9 @@ void CRecordset::insertRow() {
 void CRecordset::updateRow() {
   long row = currentLiveRow("Ändern");
   std::vector<Param> params;
-  std::string mask(fields_.size(), '0');
-  std::string assignments;
+  std::string mask(fields_.size() + 1, '0');
+  mask[0] = 'U';
+  bool anyChanged = false;
   for (size_t i = 0; i < fields_.size(); ++i) {
     const Field& f = fields_[i];
     if (!f.dirty && !f.null && !store_.isNull(row, i)) {
@@ -898,19 +905,27 @@ void CRecordset::updateRow() {
     Param p = fieldParam(f);
     bool changed = f.dirty || (p.null ? !store_.isNull(row, i) : !store_.equals(row, i, p.value));
     if (!changed) continue;
-    mask[i] = '1';
-    if (!assignments.empty()) assignments += ", ";
-    assignments += f.name + " = ?";
+    mask[i + 1] = '1';
+    anyChanged = true;
     params.push_back(std::move(p));
   }
-  if (assignments.empty()) return;
+  if (!anyChanged) return;
   size_t valueCount = params.size();
   appendKeyParameters(row, params);
-  std::string sql = "UPDATE [" + table_ + "] SET " + assignments + " WHERE " + keyCondition();
-  executeModification(modification("U" + mask, sql), params, true);
+  // The statement text is built only the first time this set of columns changes.
+  auto sqlText = [&] {
+    std::string assignments;
+    for (size_t i = 0; i < fields_.size(); ++i) {
+      if (mask[i + 1] != '1') continue;
+      if (!assignments.empty()) assignments += ", ";
+      assignments += fields_[i].name + " = ?";
+    }
+    return "UPDATE [" + table_ + "] SET " + assignments + " WHERE " + keyCondition();
+  };
+  executeModification(modification(mask, sqlText), params, true);
   size_t next = 0;
   for (size_t i = 0; i < fields_.size() && next < valueCount; ++i) {
-    if (mask[i] != '1') continue;
+    if (mask[i + 1] != '1') continue;
     const Param& p = params[next++];
     if (p.null)
       store_.setNull(row, i);
@@ -940,7 +955,8 @@ void CRecordset::Delete() {
   mode_ = EditMode::none;
   std::vector<Param> params;
   appendKeyParameters(row, params);
-  executeModification(modification("D", "DELETE FROM [" + table_ + "] WHERE " + keyCondition()), params, true);
+  executeModification(modification("D", [&] { return "DELETE FROM [" + table_ + "] WHERE " + keyCondition(); }), params,
+                      true);
   store_.erase(row);
 }
 

@@ -4,6 +4,7 @@
 // statements. Columns are named by the derived class's field exchange,
 // usually by bracketed name ("[Buchungsnr]"); m_strFilter, m_strSort and "?"
 // parameters are taken at Open and Requery.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -196,7 +197,7 @@ class CRecordset : public CObject {
   void loadBulk();
   bool memberValue(const Field& f, kiv::afxdb::CellValue& v) const;
   long currentLiveRow(const char* action) const;
-  Prepared& modification(const std::string& key, const std::string& sql);
+  Prepared& modification(const std::string& key, const std::function<std::string()>& sqlText);
   void executeModification(Prepared& p, std::vector<Param>& params, bool expectRow);
   void appendKeyParameters(long row, std::vector<Param>& params) const;
   std::string keyCondition() const;

@@ -16,6 +16,11 @@ int Disclear(HWND /*window*/, int kind) {
     }
     erfolg = job.CopyAndPrint();
   }
-  job.Mark(erfolg ? -1 : 0, 0);
+  // Rows that cannot be marked stay as they were, all of them, and the user
+  // is told: a run is never counted done that the table does not show done.
+  if (!job.Mark(erfolg ? -1 : 0, 0)) {
+    Qlb_ModMsg(44426L);
+    return 0;
+  }
   return erfolg ? job.Dateien() : 0;
 }

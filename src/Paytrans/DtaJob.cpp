@@ -12,6 +12,7 @@
 #include "DlgDTA.h"
 #include "DtaWriter.h"
 #include "QlbCurrency.h"
+#include "QlbDBTrans.h"
 #include "QlbModMsg.h"
 #include "QlbStat.h"
 #include "RecSet.h"
@@ -71,7 +72,7 @@ bool senderQualifies(const DTA_ZAHLUNG& z) {
 bool payeeQualifies(const DTA_ZAHLUNG& z) {
   return Qlb_DtaIsValidBlz(z.strEmpfBLZ.c_str()) && Qlb_DtaIsValidKonto(z.strEmpfBankKonto.c_str()) &&
          z.strEmpfBankKonto.size() <= DTA_KONTO_LEN && !z.strEmpfName1.empty() && !Qlb_DtaIsNull(z.dBetrag) &&
-         Qlb_DtaIsPositiv(z.dBetrag) && Dta_BetragPasst(z.dBetrag);
+         Qlb_DtaIsPositiv(z.dBetrag);
 }
 
 struct Absender {
@@ -142,11 +143,24 @@ bool DtaJob::SelectAndWrite() {
   RecSet rs(Qlb_AppGetConnect(), nullptr);
   RecSet_SetTable(&rs, Table());
   RecSet_SetFilter(&rs, kFilterOffen);
+  // The marks of the run are committed whole once every row is written, so a
+  // run that fails or is cancelled leaves no row half marked.
+  QlbDBTrans trans;
   DtaAusgang ausgang = DtaAusgang::Fehler;
+  long ausgelassen = 0;
   if (rs.Open()) {
-    ausgang = rs.IsEOF() ? DtaAusgang::KeineZeilen : Write(rs);
+    if (rs.IsEOF())
+      ausgang = DtaAusgang::KeineZeilen;
+    else if (trans.TransAdd(&rs) && trans.TransBegin())
+      ausgang = Write(rs, ausgelassen);
+    if (ausgang == DtaAusgang::Fertig || ausgang == DtaAusgang::NichtsGeschrieben) {
+      if (!trans.TransEnd()) ausgang = DtaAusgang::Fehler;
+    } else if (trans.IsActive()) {
+      trans.TransAbort();
+    }
     rs.Close();
   }
+  if (ausgelassen != 0) Qlb_ModMsg(44431L, static_cast<int>(ausgelassen));
   if (ausgang == DtaAusgang::Fertig) return true;
   m_BankNamen.clear();
   switch (ausgang) {
@@ -161,7 +175,7 @@ bool DtaJob::SelectAndWrite() {
   return false;
 }
 
-DtaAusgang DtaJob::Write(RecSet& rs) {
+DtaAusgang DtaJob::Write(RecSet& rs, long& ausgelassen) {
   auto zahlung = std::make_unique<DTA_ZAHLUNG>();
   if (!rs.FetchFirst(1)) return DtaAusgang::Fehler;
   if (rs.IsEOF()) return DtaAusgang::KeineZeilen;
@@ -169,7 +183,7 @@ DtaAusgang DtaJob::Write(RecSet& rs) {
   bool abgebrochen = !fortschritt.Open(nullptr, 44418, 0);
   QlbCurrency waehrungen;
   DTA_ZAHLUNG& z = *zahlung;
-  long ausgelassen = 0, geschrieben = 0;
+  long geschrieben = 0;
   DtaAusgang ausgang = DtaAusgang::Fertig;
 
   for (;;) {
@@ -203,10 +217,12 @@ DtaAusgang DtaJob::Write(RecSet& rs) {
 
     while (!fehler && !rs.IsEOF() && writer.Size() + kReserve < m_lKapazitaet && !abgebrochen && !gewechselt) {
       const QLBCRR_WAEHRUNG* w = waehrungen.GetWaehrung(CString(z.strWaehrung.c_str()));
-      if (w && payeeQualifies(z)) {
+      double differenz = 0;
+      double betrag = w && payeeQualifies(z) ? waehrungen.Calc(z.dBetrag, -1, w->Nr, &differenz) : 0;
+      // an amount too large for its field is not cut into another amount
+      if (betrag > 0 && Dta_BetragPasst(betrag)) {
         ++geschrieben;
-        double differenz = 0;
-        z.dBetrag = waehrungen.Calc(z.dBetrag, -1, w->Nr, &differenz);
+        z.dBetrag = betrag;
         if (!writer.Add(z)) {
           fehler = true;
           break;
@@ -238,15 +254,21 @@ DtaAusgang DtaJob::Write(RecSet& rs) {
     if (gewechselt) datei = DtaAusgang::Wechsel;
     if (fehler) datei = abgebrochen ? DtaAusgang::Abbruch : DtaAusgang::Fehler;
     if (!writer.End() && datei != DtaAusgang::Abbruch) datei = DtaAusgang::Fehler;
-    recordFile(WorkFile(kZahlungsdatei, n));
-    recordFile(WorkFile(kKontrolldatei, n));
+    if (writer.State().lAnzahlC == 0) {
+      // every payment of this sender was left out: no empty file goes to the bank
+      std::remove(WorkFile(kZahlungsdatei, n).c_str());
+      std::remove(WorkFile(kKontrolldatei, n).c_str());
+      m_BankNamen.pop_back();
+    } else {
+      recordFile(WorkFile(kZahlungsdatei, n));
+      recordFile(WorkFile(kKontrolldatei, n));
+    }
     if (datei == DtaAusgang::Voll || datei == DtaAusgang::Wechsel) continue;
     ausgang = datei;
     break;
   }
 
   fortschritt.End();
-  if (ausgelassen != 0) Qlb_ModMsg(44431L, static_cast<int>(ausgelassen));
   if (geschrieben == 0 && ausgang == DtaAusgang::Fertig) ausgang = DtaAusgang::NichtsGeschrieben;
   return ausgang;
 }
@@ -313,19 +335,24 @@ bool DtaJob::Copy(int n) {
   return true;
 }
 
-void DtaJob::Mark(int state, int status) {
+bool DtaJob::Mark(int state, int status) {
   RecSet rs(Qlb_AppGetConnect(), Table());
   RecSet_SetFilter(&rs, kFilterLauf);
-  if (!rs.Open()) return;
+  QlbDBTrans trans;
+  if (!rs.Open() || !trans.TransAdd(&rs) || !trans.TransBegin()) return false;
   QlbStat fortschritt(nullptr, false, 0);
   fortschritt.Open(nullptr, 44436, 0);
-  for (rs.FetchFirst(1); !rs.IsEOF(); rs.FetchNext(1)) {
+  bool ok = rs.FetchFirst(1);
+  for (; ok && !rs.IsEOF(); ok = rs.FetchNext(1)) {
     rs.Edit();
     rs.m_DruckKopie = state;
     rs.m_BtxStatus = status;
-    rs.Update();
+    ok = rs.Succeeded() && rs.Update();
+    if (!ok) break;
     fortschritt.Step(1);
   }
   fortschritt.End();
+  ok = ok ? trans.TransEnd() : (trans.TransAbort(), false);
   rs.Close();
+  return ok;
 }

@@ -26,8 +26,9 @@ class DtaJob {
   bool ChooseDrive();
   bool SelectAndWrite();
   bool CopyAndPrint();
-  // Sets the rows of this run (state -2) to the state and transfer status.
-  void Mark(int state, int status);
+  // Sets the rows of this run (state -2) to the state and transfer status,
+  // all of them or, when that fails, none.
+  bool Mark(int state, int status);
 
   int Dateien() const { return static_cast<int>(m_BankNamen.size()); }
 
@@ -35,7 +36,7 @@ class DtaJob {
   static long Kapazitaet(int size);
 
  private:
-  DtaAusgang Write(class RecSet& rs);
+  DtaAusgang Write(class RecSet& rs, long& ausgelassen);
   bool DriveTest();
   bool Copy(int n);
   std::string WorkFile(const char* name, int n) const;

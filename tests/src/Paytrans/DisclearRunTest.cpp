@@ -259,20 +259,27 @@ TEST_F(DisclearRun, RowsThatDoNotQualifyAreCountedAndStayOpen) {
        {.nr = 5, .betrag = -5},
        {.nr = 6, .empfKonto = "12345678901"},
        {.nr = 7, .empfName = ""},
-       {.nr = 8, .absKonto = "123456789012"}});
+       {.nr = 8, .absKonto = "123456789012"},
+       {.nr = 9, .betrag = 1000000000},
+       {.nr = 10, .betrag = 999999999.99},
+       // a sender whose every payment is left out gets no file
+       {.nr = 11, .waehrung = "DEM", .betrag = 600000000}});
   auto r = run(1,
                "expect-window 30001\n"
                "click 1\n"
-               "answer ok number=44431 text=\"7 Zahlung(en) konnten nicht übernommen werden und bleiben offen.\\n"
+               "answer ok number=44431 text=\"9 Zahlung(en) konnten nicht übernommen werden und bleiben offen.\\n"
                "Bitte prüfen Sie dort Bankleitzahl, Kontonummer, Name, Betrag und Währung.\"\n"
                "answer ok number=44423\n"
                "answer ok number=44421\n"
                "answer yes number=44428\n");
   ASSERT_EQ(r.status, 0) << r.err << r.out;
   EXPECT_TRUE(contains(r.out, "result=1")) << r.out;
-  EXPECT_EQ(rows("Nr = 1 AND DruckKopie = -1"), 1);
-  EXPECT_EQ(rows("Nr > 1 AND DruckKopie = 0 AND BtxStatus = 3"), 7);
-  EXPECT_EQ(readFile(company + "/work/DTAUS1_A.1").size(), 128u + 256 + 128);
+  EXPECT_EQ(rows("(Nr = 1 OR Nr = 10) AND DruckKopie = -1"), 2);
+  EXPECT_EQ(rows("Nr <> 1 AND Nr <> 10 AND DruckKopie = 0 AND BtxStatus = 3"), 9);
+  std::string file = readFile(company + "/work/DTAUS1_A.1");
+  ASSERT_EQ(file.size(), 128u + 2 * 256 + 128);
+  EXPECT_EQ(file.substr(128 + 256 + 79, 11), "99999999999");
+  EXPECT_FALSE(fs::exists(company + "/work/DTAUS1_A.2"));
 }
 
 // A run the user says did not work is never marked done.
@@ -368,4 +375,36 @@ TEST_F(DisclearRun, ADriveThatCannotBeWrittenIsTold) {
   ASSERT_EQ(r.status, 0) << r.err << r.out;
   EXPECT_TRUE(contains(r.out, "result=0")) << r.out;
   EXPECT_EQ(rows("DruckKopie = 0"), 1);
+}
+
+// The database refusing a change (here a trigger of the test database):
+// the marks of the run are undone whole, or, when marking done fails, all
+// rows stay as they were, and the user is told.
+TEST_F(DisclearRun, ARefusedChangeLeavesNoRowHalfMarked) {
+  struct Case {
+    const char* what;
+    const char* when;
+    const char* steps;
+    const char* rowsAfter;
+  } cases[] = {
+      {"while writing", "NEW.Nr = 2 AND NEW.DruckKopie = -2",
+       "expect-window 30001\nclick 1\nanswer ok number=44426\n", "DruckKopie = 0"},
+      {"marking done", "NEW.DruckKopie = -1",
+       "expect-window 30001\nclick 1\nanswer ok number=44423\nanswer ok number=44421\nanswer yes number=44428\n"
+       "answer ok number=44426\n",
+       "DruckKopie = -2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sql("DELETE FROM Ueberweisung1");
+    sql("DROP TRIGGER IF EXISTS Sperre");
+    fs::remove(diskA + "DTAUS1");
+    add({{.nr = 1}, {.nr = 2}, {.nr = 3}});
+    sql(std::string("CREATE TRIGGER Sperre BEFORE UPDATE ON Ueberweisung1 WHEN ") + c.when +
+        " BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+    auto r = run(1, c.steps);
+    ASSERT_EQ(r.status, 0) << r.err << r.out;
+    EXPECT_TRUE(contains(r.out, "result=0")) << r.out;
+    EXPECT_EQ(rows(c.rowsAfter), 3);
+  }
 }

@@ -1,0 +1,419 @@
+#include "Buchen.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+
+#include "AfxMessageBox.h"
+#include "CDatabase.h"
+#include "DlgInfo.h"
+#include "KivBuch.h"
+#include "Messages.h"
+#include "QlbCurrency.h"
+#include "QuelbRtl.h"
+#include "quelbdb.h"
+#include "QlbListPop.h"
+#include "RecSetBWLKennzahlen.h"
+#include "RecSetBuchung.h"
+#include "RecSetKontoTest.h"
+#include "RecSetStammumsatz.h"
+#include "StaticHiLo.h"
+
+namespace {
+
+// Counter account of the rows the run generates; it has no master row.
+constexpr int32_t GEGENKONTO = 300000;
+
+bool IstSachkonto(int32_t konto) { return konto >= 300001 && konto <= 399999; }
+bool IstKunde(int32_t konto) { return konto >= 100001 && konto <= 199999; }
+bool IstLieferant(int32_t konto) { return konto >= 200001 && konto <= 299999; }
+
+// An amount below the smallest step of a double at 1.0 counts as zero.
+bool Signifikant(double betrag) { return std::fabs(betrag) >= DBL_EPSILON; }
+
+// A sum of many amounts carries the binary rest of every addition; a sum
+// that should be 0.01 may come out as 0.0099999999998, and one that should
+// be 0 as 3e-14. Six decimals keep every amount a booking can carry and
+// drop that rest, so a sum is judged by what it is worth.
+double OhneRest(double summe) { return std::round(summe * 1e6) / 1e6; }
+
+// Progress kinds of the progress dialog.
+enum : int { AUTOMATIK = 1, SAMMEL = 2, BUCHUNGEN = 3, FEHLERKONTO = 4, KENNZAHLEN = 5 };
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(Buchen, CObject)
+
+Buchen::Buchen() : Buchen(nullptr) {}
+
+Buchen::Buchen(DlgInfo* owner) : m_pOwner(owner) {
+  QlbCurrency waehrung(nullptr);
+  m_nHauswaehrung = waehrung.GetHWNr();
+}
+
+Buchen::~Buchen() {
+  Schliessen();
+  delete m_pListe;
+}
+
+bool Buchen::VerarbeitenBuchungen() {
+  bool ok = false;
+  m_bKeineBuchungen = false;
+  if (m_pOwner && m_Festkonten.m_bGeladen && m_Sammeltabelle.Anlegen()) {
+    m_nPeriode = m_pOwner->Periode();
+    m_Belegdatum = m_pOwner->Belegdatum();
+    m_pDatabase = Qlb_AppGetConnect();
+    if (!m_pDatabase || !m_pDatabase->IsOpen()) {
+      AfxMessageBox("Fehler: Qlb_AppGetConnect() in Buchen::VerarbeitenBuchungen()!", MB_OK);
+    } else {
+      m_Spalten[0] = "[Saldovortrag]";
+      m_Spalten[1].Format("[P%dSoll]", m_nPeriode);
+      m_Spalten[2].Format("[P%dHaben]", m_nPeriode);
+      m_Spalten[3] = m_pOwner->ErsteHaelfte() ? "[P1_P13_SollSumme]" : "[P14_P25_SollSumme]";
+      m_Spalten[4] = m_pOwner->ErsteHaelfte() ? "[P1_P13_HabenSumme]" : "[P14_P25_HabenSumme]";
+      m_pPrimanota = std::make_unique<RecSetPrimanota>();
+      m_pJournal = std::make_unique<RecSetJournal>();
+      m_pUmsatz = std::make_unique<RecSetStammumsatz>(nullptr, m_Spalten);
+      m_pKunden = std::make_unique<RecSetKundenTest>(m_pDatabase);
+      m_pLieferanten = std::make_unique<RecSetLieferantenTest>(m_pDatabase);
+      m_pSachkonten = std::make_unique<RecSetSachkontenTest>(m_pDatabase);
+
+      QlbDBTrans trans;
+      if (trans.TransAdd(m_pPrimanota.get()) && trans.TransAdd(m_pJournal.get()) &&
+          trans.TransAdd(m_pUmsatz.get()) && trans.TransBegin()) {
+        if (Oeffnen()) {
+          const CString text = Qlb_AppMsgLoad(APPMSG_LISTE_TEXT);
+          const CString titel = Qlb_AppMsgLoad(APPMSG_LISTE_TITEL);
+          m_pListe = new QlbListPop(m_pOwner->GetSafeHwnd(), text, titel);
+          ok = VerschiebeBuchungen() && SchreibeSammelbuchungen() && trans.TransEnd();
+        }
+        if (!ok) {
+          trans.TransAbort();
+          delete m_pListe;
+          m_pListe = nullptr;
+        }
+      }
+    }
+  }
+  Schliessen();
+
+  if (ok && m_nBuchungen > 0) AktualisiereKennzahlen();
+
+  if (!m_bKeineBuchungen) {
+    Fortschritt(ok ? MSG_STATUS_OK : MSG_STATUS_FEHLER, 0);
+    if (m_pListe) m_pListe->Show(true, QLB_LISTPOP_DEFAULT, QLB_LISTPOP_DEFAULT, 0, 0);
+    if (m_nFehlerkonto != 0) Qlb_ModMsg(MSG_AUF_FEHLERKONTO, m_nFehlerkonto);
+  }
+  return ok;
+}
+
+// The unposted rows are read only for the run's period, and the journal is
+// opened without reading a row of it: the run only appends, and the journal
+// grows with every year.
+bool Buchen::Oeffnen() {
+  m_pPrimanota->m_strFilter.Format("Buchungsperiode = %d", m_nPeriode);
+  m_pPrimanota->m_strSort = "Buchungsnr,Position";
+  m_pJournal->m_strFilter = "1 = 0";
+  m_pUmsatz->m_strFilter = "Kto = ?";
+  return m_pPrimanota->Open() && m_pJournal->Open() && m_pUmsatz->Open() && m_pSachkonten->Open() &&
+         m_pKunden->Open() && m_pLieferanten->Open();
+}
+
+void Buchen::Schliessen() {
+  m_Sammeltabelle.Freigeben();
+  for (QlbDBRecSet* set : {static_cast<QlbDBRecSet*>(m_pPrimanota.get()), static_cast<QlbDBRecSet*>(m_pJournal.get()),
+                           static_cast<QlbDBRecSet*>(m_pUmsatz.get()), static_cast<QlbDBRecSet*>(m_pSachkonten.get()),
+                           static_cast<QlbDBRecSet*>(m_pKunden.get()), static_cast<QlbDBRecSet*>(m_pLieferanten.get())})
+    if (set && set->IsOpen()) set->Close();
+  m_pPrimanota.reset();
+  m_pJournal.reset();
+  m_pUmsatz.reset();
+  m_pSachkonten.reset();
+  m_pKunden.reset();
+  m_pLieferanten.reset();
+}
+
+bool Buchen::VerschiebeBuchungen() {
+  RecSetPrimanota& p = *m_pPrimanota;
+  if (p.IsEOF()) {
+    Qlb_ModMsg(MSG_KEINE_BUCHUNGEN, m_nPeriode);
+    m_bKeineBuchungen = true;
+    return true;
+  }
+  RecSetJournal& j = *m_pJournal;
+  while (!p.IsEOF()) {
+    if (!BucheSeite(true) || !BucheSeite(false)) return false;
+
+    j.AddNew();
+    if (!j.Succeeded()) return false;
+    j.m_Buchungsnr = p.m_Buchungsnr;
+    j.m_Position = p.m_Position;
+    j.m_Buchungsperiode = m_nPeriode;
+    j.m_BK = p.m_BK;
+    j.m_Buchungstext = p.m_Buchungstext;
+    j.m_Belegnr = p.m_Belegnr;
+    j.m_Bezugnr = p.m_Bezugnr;
+    j.m_Belegdatum = p.m_Belegdatum;
+    j.m_Sollkonto = p.m_Sollkonto;
+    j.m_Sollbetrag = p.m_Sollbetrag;
+    j.m_Habenkonto = p.m_Habenkonto;
+    j.m_Habenbetrag = p.m_Habenbetrag;
+    j.m_UStArt = p.m_UStArt;
+    j.m_UStSchl = p.m_UStSchl;
+    j.m_LandNr = p.m_LandNr;
+    if (!j.Update()) return false;
+
+    p.Delete();
+    if (!p.Succeeded()) return false;
+    ++m_nBuchungen;
+    if (!Fortschritt(BUCHUNGEN, m_nBuchungen) || !Fortschritt(FEHLERKONTO, m_nFehlerkonto)) return false;
+    p.MoveFirst();
+  }
+  return true;
+}
+
+RecSetKontoTest* Buchen::Stammsatz(int32_t konto) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d", konto);
+  switch (text[0]) {
+    case '1': return m_pKunden.get();
+    case '2': return m_pLieferanten.get();
+    case '3': return m_pSachkonten.get();
+    default: return nullptr;
+  }
+}
+
+bool Buchen::BucheSeite(bool haben) {
+  RecSetPrimanota& p = *m_pPrimanota;
+  LONG& kontoDerZeile = haben ? p.m_Habenkonto : p.m_Sollkonto;
+  const double betrag = haben ? p.m_Habenbetrag : p.m_Sollbetrag;
+
+  BUCHUNGSSATZ satz;
+  satz.Konto = kontoDerZeile;
+  satz.UStArt = p.m_UStArt;
+  satz.UStSchl = p.m_UStSchl;
+  double& seite = haben ? satz.Haben : satz.Soll;
+  bool buchen;
+  if (p.m_BK == "EB") {
+    buchen = true;
+    if (satz.Konto != m_Festkonten.SaldovortragKto)
+      satz.EB = haben ? -betrag : betrag;
+    else
+      seite = betrag;
+  } else {
+    buchen = Signifikant(betrag);
+    if (buchen) seite = betrag;
+  }
+
+  RecSetKontoTest* stamm = Stammsatz(satz.Konto);
+  const RecSetKontoTest::Ergebnis gefunden = stamm ? stamm->Vorhanden(satz.Konto) : RecSetKontoTest::FEHLT;
+  if (gefunden == RecSetKontoTest::FEHLER) return false;
+  if (gefunden == RecSetKontoTest::VORHANDEN) {
+    if (buchen && !SchreibeUmsatz(satz)) return false;
+    return Sammle(satz);
+  }
+  // A new account always gets its totals row, even from a side without amount.
+  if (IstSachkonto(satz.Konto) && Kiv_BPNewSachkonto(satz.Konto, nullptr, m_pListe) && SchreibeUmsatz(satz))
+    return Sammle(satz);
+
+  satz.Konto = m_Festkonten.FehlerKto;
+  if (buchen && !BucheFehlerkonto(satz)) return false;
+  kontoDerZeile = m_Festkonten.FehlerKto;
+  return Sammle(satz);
+}
+
+bool Buchen::SchreibeUmsatz(const BUCHUNGSSATZ& satz) {
+  RecSetStammumsatz& u = *m_pUmsatz;
+  u.m_paramKto = satz.Konto;
+  if (!u.Requery()) return false;
+  const double dazu[5] = {satz.EB, satz.Soll, satz.Haben, satz.Soll, satz.Haben};
+  if (u.IsEOF()) {
+    u.AddNew();
+    if (!u.Succeeded()) return false;
+    u.m_Kto = satz.Konto;
+    for (int i = 0; i < 5; ++i) u.m_Betrag[i] = dazu[i];
+  } else {
+    u.Edit();
+    if (!u.Succeeded()) return false;
+    for (int i = 0; i < 5; ++i) {
+      const double bisher = u.IsFieldNull(&u.m_Betrag[i]) ? 0.0 : u.m_Betrag[i];
+      u.SetFieldNull(&u.m_Betrag[i], FALSE);
+      u.m_Betrag[i] = bisher + dazu[i];
+    }
+  }
+  return u.Update();
+}
+
+bool Buchen::BucheFehlerkonto(const BUCHUNGSSATZ& satz) {
+  const int32_t fehlerKto = m_Festkonten.FehlerKto;
+  const RecSetKontoTest::Ergebnis gefunden = m_pSachkonten->Vorhanden(fehlerKto);
+  if (gefunden == RecSetKontoTest::FEHLER) return false;
+  if (gefunden == RecSetKontoTest::FEHLT) {
+    Qlb_ModMsg(MSG_FEHLERKONTO_FEHLT, fehlerKto);
+    return false;
+  }
+  BUCHUNGSSATZ aufFehlerkonto = satz;
+  aufFehlerkonto.Konto = fehlerKto;
+  if (!SchreibeUmsatz(aufFehlerkonto)) return false;
+  ++m_nFehlerkonto;
+  return Fortschritt(FEHLERKONTO, m_nFehlerkonto);
+}
+
+bool Buchen::Sammle(BUCHUNGSSATZ& satz) {
+  int32_t konto;
+  if (IstSachkonto(satz.Konto)) {
+    if (!m_Festkonten.IstSchluesselkonto(satz.Konto)) return true;
+    satz.Art = 2;
+    konto = satz.Konto;
+  } else {
+    satz.Art = 1;
+    const bool inland = satz.UStArt == "M" || satz.UStArt == "V";
+    const Festkonten& f = m_Festkonten;
+    if (IstKunde(satz.Konto))
+      konto = inland ? f.ForderungInlandKto : f.ForderungAuslandKto;
+    else if (IstLieferant(satz.Konto))
+      konto = inland ? f.VerbindlInlandKto : f.VerbindlAuslandKto;
+    else
+      konto = 0;
+  }
+  if (m_Sammeltabelle.Sammle(konto, satz.Art, satz.EB, satz.Soll, satz.Haben)) return true;
+  Qlb_ModMsg(MSG_SAMMELTABELLE);
+  return false;
+}
+
+bool Buchen::NeueJournalzeile() {
+  RecSetJournal& j = *m_pJournal;
+  if (!j.IsOpen()) return false;
+  j.AddNew();
+  if (!j.Succeeded()) return false;
+  j.m_Buchungsnr = 0;
+  j.m_Position = 0;
+  j.m_Buchungsperiode = m_nPeriode;
+  j.m_Belegnr = 0;
+  j.m_Bezugnr = 0;
+  j.m_Belegdatum = m_Belegdatum;
+  j.m_Sollbetrag = 0;
+  j.m_Habenbetrag = 0;
+  j.m_UStArt = "-";
+  j.m_UStSchl = 0;
+  j.m_LandNr = m_nHauswaehrung;
+  return true;
+}
+
+bool Buchen::SchreibeSammelzeile(const CString& bk, const CString& text, int32_t soll, double sollbetrag,
+                                 int32_t haben, double habenbetrag) {
+  if (!NeueJournalzeile()) return false;
+  RecSetJournal& j = *m_pJournal;
+  j.m_BK = bk;
+  j.m_Buchungstext = text;
+  j.m_Sollkonto = soll;
+  j.m_Sollbetrag = sollbetrag;
+  j.m_Habenkonto = haben;
+  j.m_Habenbetrag = habenbetrag;
+  return j.Update();
+}
+
+bool Buchen::SchreibeSammelbuchungen() {
+  const CString bkSchluessel = Qlb_ModMsgGet(MSG_BK_SCHLUESSELKONTO);
+  const CString bkSammel = Qlb_ModMsgGet(MSG_BK_SAMMELKONTO);
+  const CString textSchluessel = Qlb_ModMsgGet(MSG_TEXT_SCHLUESSELKONTO);
+  const CString textSammel = Qlb_ModMsgGet(MSG_TEXT_SAMMELKONTO);
+  const CString textSammelEB = Qlb_ModMsgGet(MSG_TEXT_SAMMELKONTO_EB);
+
+  for (int i = 0; i < m_Sammeltabelle.Anzahl(); ++i) {
+    const SAMMELEINTRAG& e = m_Sammeltabelle[i];
+    const double soll = OhneRest(e.Soll);
+    const double haben = OhneRest(e.Haben);
+    if (e.Art == 2) {
+      // The totals of these accounts were written row by row.
+      if (Signifikant(soll)) {
+        if (!SchreibeSammelzeile(bkSchluessel, textSchluessel, e.Konto, soll, GEGENKONTO, 0)) return false;
+        ++m_nSammel;
+      }
+      if (Signifikant(haben)) {
+        if (!SchreibeSammelzeile(bkSchluessel, textSchluessel, GEGENKONTO, 0, e.Konto, haben)) return false;
+        ++m_nSammel;
+      }
+    } else {
+      const double eb = OhneRest(e.EB);
+      const int vorher = m_nAutomatik;
+      if (Signifikant(soll)) {
+        if (!SchreibeSammelzeile(bkSammel, textSammel, e.Konto, soll, GEGENKONTO, 0)) return false;
+        ++m_nAutomatik;
+      }
+      if (Signifikant(haben)) {
+        if (!SchreibeSammelzeile(bkSammel, textSammel, GEGENKONTO, 0, e.Konto, haben)) return false;
+        ++m_nAutomatik;
+      }
+      if (Signifikant(eb) && eb >= 0.01) {
+        if (!SchreibeSammelzeile(bkSammel, textSammelEB, e.Konto, eb, GEGENKONTO, 0)) return false;
+        ++m_nAutomatik;
+      } else if (Signifikant(eb) && eb <= -0.01) {
+        if (!SchreibeSammelzeile(bkSammel, textSammelEB, GEGENKONTO, 0, e.Konto, -eb)) return false;
+        ++m_nAutomatik;
+      }
+      if (m_nAutomatik > vorher) {
+        BUCHUNGSSATZ summen;
+        summen.Konto = e.Konto;
+        summen.Art = 1;
+        summen.EB = eb;
+        summen.Soll = soll;
+        summen.Haben = haben;
+        const RecSetKontoTest::Ergebnis gefunden = m_pSachkonten->Vorhanden(e.Konto);
+        if (gefunden == RecSetKontoTest::FEHLER) return false;
+        if (gefunden == RecSetKontoTest::VORHANDEN ? !SchreibeUmsatz(summen) : !BucheFehlerkonto(summen)) return false;
+      }
+    }
+    if (!Fortschritt(AUTOMATIK, m_nAutomatik) || !Fortschritt(SAMMEL, m_nSammel)) return false;
+  }
+  return true;
+}
+
+// Runs after the posting transaction has ended. The figures are derived from
+// the totals and may be refreshed again by any later run, so a failure only
+// ends the refresh; the changes made so far are kept, in one commit.
+bool Buchen::AktualisiereKennzahlen() {
+  RecSetBWLKennzahlen set(m_pDatabase);
+  set.m_strFilter = "AktivPassivKonto = 1";
+  QlbDBTrans trans;
+  if (!trans.TransAdd(&set) || !trans.TransBegin()) return false;
+  if (!set.Open()) {
+    trans.TransAbort();
+    return false;
+  }
+  bool ok = true;
+  while (ok && !set.IsEOF()) {
+    const double saldovortrag = set.IsFieldNull(&set.m_Saldovortrag) ? 0.0 : set.m_Saldovortrag;
+    const double soll = set.IsFieldNull(&set.m_P1_P13_SollSumme) ? 0.0 : set.m_P1_P13_SollSumme;
+    const double haben = set.IsFieldNull(&set.m_P1_P13_HabenSumme) ? 0.0 : set.m_P1_P13_HabenSumme;
+    const double s = OhneRest(saldovortrag + soll - haben);
+    int kennzahl = 0;
+    if (!Signifikant(s))
+      kennzahl = 0;
+    else if (s >= 0.01)
+      kennzahl = 1;
+    else if (s <= -0.01)
+      kennzahl = 2;
+    if (set.m_AktivPassivSaldo != kennzahl) {
+      set.Edit();
+      ok = set.Succeeded();
+      if (ok) {
+        set.SetFieldNull(&set.m_AktivPassivSaldo, FALSE);
+        set.m_AktivPassivSaldo = kennzahl;
+        ok = set.Update();
+      }
+      if (ok) ok = Fortschritt(KENNZAHLEN, ++m_nKennzahlen);
+    }
+    if (ok) {
+      set.MoveNext();
+      ok = set.Succeeded();
+    }
+  }
+  const bool festgeschrieben = trans.TransEnd();
+  set.Close();
+  return ok && festgeschrieben;
+}
+
+bool Buchen::Fortschritt(int typ, int wert) {
+  return m_pOwner ? m_pOwner->Fortschritt(typ, static_cast<unsigned long>(wert)) : true;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The posting run: moves the unposted rows of one period into the period
+// totals of their accounts and into the journal, writes the collective rows
+// of the collective, tax and discount accounts, all in one transaction, and
+// then refreshes the balance key figures.
+#include <memory>
+
+#include "CObject.h"
+#include "CString.h"
+#include "Festkonten.h"
+#include "QlbDate.h"
+#include "Sammeltabelle.h"
+
+class CDatabase;
+class DlgInfo;
+class QlbListPop;
+class RecSetPrimanota;
+class RecSetJournal;
+class RecSetStammumsatz;
+class RecSetKontoTest;
+class RecSetKundenTest;
+class RecSetLieferantenTest;
+class RecSetSachkontenTest;
+
+// One side of one booking row, on its way into the totals and the sums.
+struct BUCHUNGSSATZ {
+  int32_t Konto = 0;
+  uint8_t Art = 0;  // set when it is collected: 1 collective, 2 VAT-key account
+  CString UStArt;
+  int UStSchl = 0;
+  double EB = 0;
+  double Soll = 0;
+  double Haben = 0;
+};
+
+class Buchen : public CObject {
+  DECLARE_DYNCREATE(Buchen)
+
+ public:
+  Buchen();
+  explicit Buchen(DlgInfo* owner);
+  ~Buchen() override;
+
+  // The whole run; true when every row of the period was moved, the
+  // generated rows were written and the transaction was committed (also
+  // when the period had no rows).
+  bool VerarbeitenBuchungen();
+  // Set when the period had no rows.
+  bool m_bKeineBuchungen = false;
+
+ private:
+  bool Oeffnen();
+  bool VerschiebeBuchungen();
+  bool BucheSeite(bool haben);
+  bool SchreibeUmsatz(const BUCHUNGSSATZ& satz);
+  bool BucheFehlerkonto(const BUCHUNGSSATZ& satz);
+  bool Sammle(BUCHUNGSSATZ& satz);
+  bool SchreibeSammelbuchungen();
+  bool SchreibeSammelzeile(const CString& bk, const CString& text, int32_t soll, double sollbetrag,
+                           int32_t haben, double habenbetrag);
+  bool NeueJournalzeile();
+  bool AktualisiereKennzahlen();
+  RecSetKontoTest* Stammsatz(int32_t konto);
+  bool Fortschritt(int typ, int wert);
+  void Schliessen();
+
+  CDatabase* m_pDatabase = nullptr;
+  DlgInfo* m_pOwner = nullptr;
+  QlbListPop* m_pListe = nullptr;
+  Festkonten m_Festkonten;
+  Sammeltabelle m_Sammeltabelle;
+  std::unique_ptr<RecSetPrimanota> m_pPrimanota;
+  std::unique_ptr<RecSetJournal> m_pJournal;
+  std::unique_ptr<RecSetStammumsatz> m_pUmsatz;
+  std::unique_ptr<RecSetKundenTest> m_pKunden;
+  std::unique_ptr<RecSetLieferantenTest> m_pLieferanten;
+  std::unique_ptr<RecSetSachkontenTest> m_pSachkonten;
+  CString m_Spalten[5];
+  int m_nPeriode = 0;
+  QlbDate m_Belegdatum;
+  int m_nBuchungen = 0;
+  int m_nFehlerkonto = 0;
+  int m_nSammel = 0;
+  int m_nAutomatik = 0;
+  int m_nKennzahlen = 0;
+  int m_nHauswaehrung = 0;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// Whether an account exists in its master table: customers, suppliers or
+// general-ledger accounts. Only the number is bound.
+#include "QlbDBRecSet.h"
+
+class RecSetKontoTest : public QlbDBRecSet {
+ public:
+  enum Ergebnis { FEHLER = -1, FEHLT = 0, VORHANDEN = 1 };
+  // FEHLER when the lookup could not be made.
+  Ergebnis Vorhanden(LONG konto);
+
+  LONG m_Nr = 0;
+  LONG m_paramNr = 0;
+
+  CString GetDefaultSQL() override;
+  void DoFieldExchange(CFieldExchange* pFX) override;
+
+ protected:
+  RecSetKontoTest(CDatabase* db, const char* table);
+
+ private:
+  const char* m_pszTabelle;
+};
+
+class RecSetKundenTest : public RecSetKontoTest {
+ public:
+  explicit RecSetKundenTest(CDatabase* db = nullptr) : RecSetKontoTest(db, "[Kunden]") {}
+};
+
+class RecSetLieferantenTest : public RecSetKontoTest {
+ public:
+  explicit RecSetLieferantenTest(CDatabase* db = nullptr) : RecSetKontoTest(db, "[Lieferanten]") {}
+};
+
+class RecSetSachkontenTest : public RecSetKontoTest {
+ public:
+  explicit RecSetSachkontenTest(CDatabase* db = nullptr) : RecSetKontoTest(db, "[Sachkonten]") {}
+};

@@ -1,0 +1,171 @@
+// The main dialog and the progress dialog as a user meets them: the
+// proposed period, the refusals before any window, wrong periods, a period
+// without rows, and a progress dialog that only its close button closes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "PostrunCompany.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Vorschlag {
+  const char* name;
+  const char* heute;
+  double ersteOffene;  // number range 12
+  const char* periode;
+};
+
+const Vorschlag kVorschlaege[] = {
+    {"Heute", "2024-03-15", 0, "3"},
+    {"ErsteOffenePeriode", "2024-03-15", 5, "5"},
+    {"ErsteOffeneMitNachkommastellen", "2024-03-15", 13.9, "13"},
+    {"FolgendesGeschaeftsjahr", "2025-12-15", 0, "25"},
+};
+
+void PrintTo(const Vorschlag& c, std::ostream* out) { *out << c.name; }
+
+class ProposedPeriod : public ::testing::TestWithParam<Vorschlag> {};
+
+TEST_P(ProposedPeriod, IsTodaysRaisedToTheFirstOpenOne) {
+  const Vorschlag& v = GetParam();
+  PostrunCompany firma;
+  firma.sql("UPDATE Konstanten SET Nummernkreis = " + std::to_string(v.ersteOffene) + " WHERE Nr = 12;");
+  const auto lauf = firma.run("kiv-script 1\nexpect-window 10601 caption=\"Verarbeiten Buchungen\"\nshow 1001\nclick 2\n",
+                              v.heute);
+  ASSERT_EQ(lauf.status, 0) << lauf.err << lauf.out;
+  EXPECT_TRUE(contains(lauf.out, std::string("control id=1001 text=") + v.periode + "\n")) << lauf.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Buchungslauf, ProposedPeriod, ::testing::ValuesIn(kVorschlaege),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Verweigerung {
+  const char* name;
+  const char* heute;
+  std::string sql;
+  std::vector<std::string> answers;
+};
+
+const Verweigerung kVerweigerungen[] = {
+    {"NachDemFolgendenGeschaeftsjahr", "2026-01-10", "", {"answer ok set=POSTRUN number=15"}},
+    {"VorDemGeschaeftsjahr", "2023-12-10", "", {"answer ok set=POSTRUN number=16"}},
+    {"OhneBeginnDesGeschaeftsjahres", "2024-03-15", "UPDATE Konstanten SET BeginnPeriode = 0, BeginnJahr = 0;",
+     {"answer ok number=2004", "answer ok set=POSTRUN number=16"}},
+    {"NeunZeilenKonstanten", "2024-03-15", "DELETE FROM Konstanten WHERE Nr > 8;",
+     {"answer ok set=POSTRUN number=14"}},
+};
+
+void PrintTo(const Verweigerung& c, std::ostream* out) { *out << c.name; }
+
+class RefusedDialog : public ::testing::TestWithParam<Verweigerung> {};
+
+TEST_P(RefusedDialog, OpensNoWindow) {
+  const Verweigerung& v = GetParam();
+  PostrunCompany firma;
+  firma.sql(v.sql);
+  std::string script = "kiv-script 1\n";
+  for (const std::string& a : v.answers) script += a + "\n";
+  const auto lauf = firma.run(script, v.heute);
+  ASSERT_EQ(lauf.status, 0) << lauf.err << lauf.out;
+  EXPECT_FALSE(contains(lauf.out, "window-open")) << lauf.out;
+  EXPECT_TRUE(contains(lauf.out, "module-end id=10058 result=0")) << lauf.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Buchungslauf, RefusedDialog, ::testing::ValuesIn(kVerweigerungen),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Eingabe {
+  const char* name;
+  const char* periode;
+  const char* datum;
+  std::string answer;
+};
+
+const Eingabe kFalscheEingaben[] = {
+    {"Periode0", "0", "15.03.2024",
+     "answer ok set=POSTRUN number=23 text=\"Bitte geben Sie eine Periode von 1 bis 25 ein.\""},
+    {"Periode26", "26", "15.03.2024", "answer ok set=POSTRUN number=23"},
+    {"KeinDatum", "3", "", "answer ok set=POSTRUN number=24"},
+    {"KeinTagDesKalenders", "3", "30.02.2024", "answer ok set=POSTRUN number=24"},
+};
+
+void PrintTo(const Eingabe& e, std::ostream* out) { *out << e.name; }
+
+class WrongInput : public ::testing::TestWithParam<Eingabe> {};
+
+TEST_P(WrongInput, IsRefusedAndTheDialogStays) {
+  const Eingabe& e = GetParam();
+  PostrunCompany firma;
+  firma.sql(insertRows({{1, 1, 3, "RA", 100001, 10.00, 384000, 10.00}}));
+  const auto lauf = firma.run(std::string("kiv-script 1\nexpect-window 10601\nset 1001 ") + e.periode +
+                              "\nset 1000 \"" + e.datum + "\"\nclick 14\n" + e.answer +
+                              "\nexpect-window 10601\nclick 2\n");
+  ASSERT_EQ(lauf.status, 0) << lauf.err << lauf.out;
+  EXPECT_FALSE(contains(lauf.out, "window-open id=10602")) << lauf.out;
+  EXPECT_EQ(firma.value("SELECT count(*) FROM Primanota"), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Buchungslauf, WrongInput, ::testing::ValuesIn(kFalscheEingaben),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EmptyPeriod, SaysSoAndTheProgressDialogClosesItself) {
+  PostrunCompany firma;
+  firma.sql(insertRows({{1, 1, 3, "RA", 100001, 10.00, 384000, 10.00}}));
+  const auto lauf = firma.run(
+      "kiv-script 1\nexpect-window 10601\nset 1001 7\nclick 14\n"
+      "answer ok set=POSTRUN number=10 text=\"In der Periode 7 sind keine Buchungen zu verarbeiten.\"\n"
+      "expect-window 10601\nclick 2\n");
+  ASSERT_EQ(lauf.status, 0) << lauf.err << lauf.out;
+  EXPECT_TRUE(contains(lauf.out, "window-close id=10602 result=0")) << lauf.out;
+  EXPECT_FALSE(contains(lauf.out, "Die Verarbeitung")) << lauf.out;
+  EXPECT_EQ(firma.value("SELECT count(*) FROM Journal"), "0");
+}
+
+TEST(ProgressDialog, EscapeAfterTheRunLeavesItOpen) {
+  PostrunCompany firma;
+  firma.sql(insertRows({{1, 1, 3, "RA", 100001, 10.00, 384000, 10.00}}));
+  const auto lauf = firma.run(
+      "kiv-script 1\nexpect-window 10601\nset 1001 3\nclick 14\nexpect-window 10602\nshow 9\n"
+      "key escape\nexpect-window 10602\nclick 1\nexpect-window 10601\nclick 2\n");
+  ASSERT_EQ(lauf.status, 0) << lauf.err << lauf.out;
+  EXPECT_TRUE(contains(lauf.out, "window-close id=10602 result=1")) << lauf.out;
+  EXPECT_EQ(firma.value("SELECT count(*) FROM Primanota"), "0");
+}
+
+// A program folder like the real one whose message files lack the set "POSTRUN".
+class ProgramFolderWithoutSet {
+ public:
+  ProgramFolderWithoutSet() {
+    const fs::path real = KIV_PROGRAM_DIR;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(real)) {
+      const fs::path relative = fs::relative(e.path(), real);
+      const fs::path target = fs::path(temp_.path()) / relative;
+      if (e.is_directory()) {
+        fs::create_directories(target);
+      } else if (relative != fs::path("data/messages/POSTRUN.msg")) {
+        fs::create_directories(target.parent_path());
+        fs::create_symlink(e.path(), target);
+      }
+    }
+  }
+  const std::string& path() const { return temp_.path(); }
+
+ private:
+  kivtest::TempFolder temp_;
+};
+
+TEST(MessageSet, MissingGivesZeroWithoutAWindow) {
+  PostrunCompany firma;
+  ProgramFolderWithoutSet programm;
+  const auto lauf = kivtest::runKivhost({"run", firma.folder(), "10058", "--today", "2024-03-15"},
+                                        {{"KIV_PROGRAM_DIR", programm.path()}});
+  ASSERT_EQ(lauf.status, 0) << lauf.err << lauf.out;
+  EXPECT_FALSE(contains(lauf.out, "window-open")) << lauf.out;
+  EXPECT_FALSE(contains(lauf.out, "msgbox")) << lauf.out;
+  EXPECT_TRUE(contains(lauf.out, "module-end id=10058 result=0")) << lauf.out;
+}
+
+}  // namespace
