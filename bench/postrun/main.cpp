@@ -110,8 +110,8 @@ Round measure(long rows, long oldJournal) {
   std::string results[3];
   for (int i = 0; i < kRepeats; ++i) {
     fs::copy_file(original, db, fs::copy_options::overwrite_existing);
-    r.host = best(r.host, runProcess({kivhost(), "run", company, "10058", "--script", script(), "--today", "2024-03-20"},
-                                     true));
+    const std::vector<std::string> run{kivhost(), "run", company, "10058", "--script", script(), "--today", "2024-03-20"};
+    r.host = best(r.host, runProcess(run, true));
     results[0] = outcome(db);
     fs::copy_file(original, copy, fs::copy_options::overwrite_existing);
     r.odbc = best(r.odbc, runProcess({selfPath(), "--baseline", "odbc", copy}, false));

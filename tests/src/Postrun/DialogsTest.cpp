@@ -33,8 +33,8 @@ TEST_P(ProposedPeriod, IsTodaysRaisedToTheFirstOpenOne) {
   const Vorschlag& v = GetParam();
   PostrunCompany firma;
   firma.sql("UPDATE Konstanten SET Nummernkreis = " + std::to_string(v.ersteOffene) + " WHERE Nr = 12;");
-  const auto lauf = firma.run("kiv-script 1\nexpect-window 10601 caption=\"Verarbeiten Buchungen\"\nshow 1001\nclick 2\n",
-                              v.heute);
+  const auto lauf =
+      firma.run("kiv-script 1\nexpect-window 10601 caption=\"Verarbeiten Buchungen\"\nshow 1001\nclick 2\n", v.heute);
   ASSERT_EQ(lauf.status, 0) << lauf.err << lauf.out;
   EXPECT_TRUE(contains(lauf.out, std::string("control id=1001 text=") + v.periode + "\n")) << lauf.out;
 }
