@@ -164,6 +164,8 @@ Script Script::parse(const std::string& text, const std::string& name) {
   while (std::getline(in, line)) {
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Editors that save UTF-8 with a byte-order mark put it before the first line.
+    if (lineNumber == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
     size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
     std::string where = name + " line " + std::to_string(lineNumber);

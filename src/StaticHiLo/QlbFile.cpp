@@ -46,6 +46,17 @@ FILE* openWhole(std::string_view path, const char* mode) {
   return openFile(lastPath, mode);
 }
 
+// The length of the text without a last character that the end of the text
+// cut short; the whole length when that would leave nothing.
+size_t completeLength(const char* text, size_t length) {
+  size_t lead = length;
+  while (lead > 0 && length - lead < 3 && (static_cast<unsigned char>(text[lead - 1]) & 0xC0) == 0x80) --lead;
+  if (lead == 0) return length;
+  unsigned char c = static_cast<unsigned char>(text[lead - 1]);
+  size_t needed = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+  return lead - 1 + needed > length && lead > 1 ? lead - 1 : length;
+}
+
 // What the writers put out; nothing goes to a missing stream, which the
 // caller then reports as a short write.
 size_t put(FILE* stream, const void* data, size_t length) {
@@ -87,7 +98,17 @@ int Qlb_FileClose(FILE* stream) { return stream ? std::fclose(stream) : 0; }
 int Qlb_FileReadLine(FILE* stream, char* buffer, int size) {
   if (!stream || !buffer || size < 2 || !std::fgets(buffer, size, stream)) return 0;
   char* cut = std::strpbrk(buffer, "\r\n");
-  if (!cut) return static_cast<int>(std::strlen(buffer));
+  if (!cut) {
+    size_t length = std::strlen(buffer);
+    // A line longer than the buffer comes in pieces; a character that does
+    // not fit whole begins the next piece instead of ending this one cut.
+    size_t whole = length + 1 == static_cast<size_t>(size) ? completeLength(buffer, length) : length;
+    if (whole < length && std::fseek(stream, -static_cast<long>(length - whole), SEEK_CUR) == 0) {
+      buffer[whole] = '\0';
+      length = whole;
+    }
+    return static_cast<int>(length);
+  }
   int ending = (cut[0] == '\r' && cut[1] == '\n') ? 2 : 1;
   // A CR LF split by the buffer's end leaves its LF at the head of the next read.
   if (cut[0] == '\r' && cut[1] == '\0') {

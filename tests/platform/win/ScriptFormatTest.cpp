@@ -8,7 +8,7 @@ using Kind = kiv::ScriptStep::Kind;
 
 TEST(ScriptFormat, ReadsStepsWithQuotedTextsAndOptions) {
   Script script = Script::parse(
-      "# a comment before the version\n"
+      "\xEF\xBB\xBF# a comment before the version, behind a byte-order mark\n"
       "kiv-script 1\n"
       "\n"
       "  expect-window 10601 caption=\"Verarbeiten Buchungen\"\n"

@@ -102,6 +102,15 @@ TEST_F(FileTest, ALineLongerThanTheBufferComesInPieces) {
   // The CR at a piece's end and its LF make one line end, not a line more.
   EXPECT_EQ(got, (std::vector<std::pair<int, std::string>>{{4, "0123"}, {4, "4567"}, {4, "89"}, {3, "x"}}));
   Qlb_FileClose(stream);
+
+  // A piece never ends inside a character: "ä" does not fit behind "abc", "€" not behind "ab".
+  path = company.write("umlaut.txt", "abcä\nab€d\n");
+  stream = Qlb_FileOpen(path.c_str(), "rb");
+  ASSERT_NE(stream, nullptr);
+  got.clear();
+  while (int n = Qlb_FileReadLine(stream, buffer, sizeof buffer)) got.emplace_back(n, buffer);
+  EXPECT_EQ(got, (std::vector<std::pair<int, std::string>>{{3, "abc"}, {3, "ä"}, {2, "ab"}, {4, "€d"}, {1, ""}}));
+  Qlb_FileClose(stream);
 }
 
 TEST_F(FileTest, ReadingUpToAStopByte) {
