@@ -164,6 +164,13 @@ char CDatabase::identifierQuote() {
     char q[8] = "";
     SQLSMALLINT length = 0;
     quote_ = SQL_SUCCEEDED(SQLGetInfo(m_hdbc, SQL_IDENTIFIER_QUOTE_CHAR, q, sizeof q, &length)) && q[0] ? q[0] : ' ';
+    // SQLite reads a double-quoted name that matches no column as a text, so
+    // a misspelt or missing column would read as its own name and filter as a
+    // constant; its own brackets always name a column or table.
+    char dbms[64] = "";
+    if (quote_ == '"' && SQL_SUCCEEDED(SQLGetInfo(m_hdbc, SQL_DBMS_NAME, dbms, sizeof dbms, &length)) &&
+        lower(dbms) == "sqlite")
+      quote_ = '[';
   }
   return quote_ ? quote_ : ' ';
 }

@@ -317,6 +317,7 @@ TEST(SqlText, QuotingAndBracketsKeepTextAndNamesApart) {
   for (Translate t : {Translate{"[Nr] = 1", '"', "\"Nr\" = 1"},
                       Translate{"[Nr] = '[kein Name]'", '"', "\"Nr\" = '[kein Name]'"},
                       Translate{"[a]+[b]", ' ', "a+b"},
+                      Translate{"[Nr] = '[kein Name]'", '[', "[Nr] = '[kein Name]'"},
                       Translate{"[Sachkonten],[Umsatz]", '`', "`Sachkonten`,`Umsatz`"},
                       Translate{"Datum <= {d '2024-12-31'}", '"', "Datum <= {d '2024-12-31'}"}})
     EXPECT_EQ(kiv::sqltext::translateBrackets(t.sql, t.quote), t.expected);

@@ -344,16 +344,39 @@ TEST_F(ValueTest, ASetWithoutConnectionUsesTheHostsAndFailsCleanlyWithoutOne) {
   EXPECT_FALSE(rs.FetchNext());
 }
 
-TEST_F(ValueTest, AMissingTableIsAFailedOpenWithTheDriversText) {
+TEST_F(ValueTest, AMissingTableOrColumnIsAFailedOpenWithTheDriversText) {
+  exec("INSERT INTO Werte (Nr, Zahl) VALUES (1, 7)");
   class Missing : public QlbDBRecSet {
    public:
-    using QlbDBRecSet::QlbDBRecSet;
-    CString GetDefaultSQL() override { return "[Gibtsnicht]"; }
-    void DoFieldExchange(CFieldExchange* pFX) override { RFX_Long(pFX, "[Nr]", nr); }
+    Missing(CDatabase* db, const char* table, const char* column) : QlbDBRecSet(db), table_(table), column_(column) {}
+    CString GetDefaultSQL() override { return table_; }
+    void DoFieldExchange(CFieldExchange* pFX) override {
+      RFX_Long(pFX, "[Nr]", nr);
+      RFX_Long(pFX, column_, zahl);
+    }
     LONG nr = 0;
-  } rs(&db);
-  EXPECT_FALSE(rs.Open());
-  EXPECT_NE(rs.LastError().Find("Gibtsnicht"), -1) << rs.LastError().c_str();
+    LONG zahl = 0;
+
+   private:
+    const char* table_;
+    const char* column_;
+  };
+  struct Case {
+    const char* table;
+    const char* column;
+    const char* filter;
+    const char* named;  // what the driver's text names
+  };
+  // A name in brackets that is no column must never read as a text of its own.
+  const Case cases[] = {{"[Gibtsnicht]", "[Zahl]", "", "Gibtsnicht"},
+                        {"[Werte]", "[Zhal]", "", "Zhal"},
+                        {"[Werte]", "[Zahl]", "[Nmae] = 'Nmae'", "Nmae"}};
+  for (const Case& c : cases) {
+    Missing rs(&db, c.table, c.column);
+    rs.m_strFilter = c.filter;
+    EXPECT_FALSE(rs.Open()) << c.named;
+    EXPECT_NE(rs.LastError().Find(c.named), -1) << rs.LastError().c_str();
+  }
 }
 
 TEST_F(ValueTest, JoinedTablesAreReadButNotWritten) {
