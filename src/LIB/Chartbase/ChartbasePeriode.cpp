@@ -72,14 +72,14 @@ void Chartbase::WriteNkr(double* value, int range, double increment) {
   std::string error;
   bool written = Chartbase_DbTry(
       [&] {
-        if (own) db.BeginTrans();
+        if (own) Chartbase_BeginTrans(db);
         db.ExecuteSQL(advanceStatement(range, increment).c_str());
         set->m_strFilter = "Nr = ?";
         set->m_iFilterParamNr = range;
         set->Requery();
         found = !set->IsEOF();
         if (found) advanced = set->m_Nummernkreis;
-        if (own && found) db.CommitTrans();
+        if (own && found) Chartbase_CommitTrans(db);
       },
       error);
   if (own && db.InTransaction()) db.Rollback();

@@ -79,6 +79,26 @@ TEST_F(Periode, NumberRangeAdvancesByTheIncrementAndZeroCountsAsOne) {
   EXPECT_EQ(company.query("SELECT Nummernkreis FROM Konstanten WHERE Nr = 3"), "52");
 }
 
+// A number whose advance cannot be committed was never handed out: the caller
+// gets 0 and the next advance gives that number again.
+TEST_F(Periode, NumberRangeThatCannotBeCommittedHandsOutNothing) {
+  company.exec("UPDATE Konstanten SET Nummernkreis = 41 WHERE Nr = 3");
+  company.reconnect(100);
+  Chartbase constants;
+  double value = -1;
+  {
+    konsttest::ReadLock reader(company);
+    constants.WriteNkr(&value, 3, 1);
+  }
+  EXPECT_EQ(value, 0);
+  std::vector<std::string> boxes = company.takeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rfind("[Konstanten]", 0), 0u) << boxes[0];
+  EXPECT_EQ(company.query("SELECT Nummernkreis FROM Konstanten WHERE Nr = 3"), "41");
+  constants.WriteNkr(&value, 3, 1);
+  EXPECT_EQ(value, 42);
+}
+
 TEST_F(Periode, MissingNumberRangeReadsZeroAndIsNotWritten) {
   Chartbase constants;
   EXPECT_EQ(constants.ReadNkr(77), 0);
