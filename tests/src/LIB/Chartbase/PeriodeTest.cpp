@@ -59,7 +59,8 @@ TEST_F(Periode, NoBeginAnywhereIsReportedWhateverTheDate) {
 }
 
 TEST_F(Periode, FirstOpenPeriodFromTheStoredValue) {
-  const std::pair<const char*, int> cases[] = {{"0", 1}, {"NULL", 1}, {"13.9", 13}, {"25", 25}, {"26", -1}, {"-2", -2}};
+  const std::pair<const char*, int> cases[] = {{"0", 1},   {"NULL", 1}, {"13.9", 13},  {"25", 25},
+                                               {"26", -1}, {"-2", -2},  {"1e12", -1}};
   Chartbase constants;
   for (const auto& [stored, period] : cases) {
     company.exec(std::string("UPDATE Konstanten SET Nummernkreis = ") + stored + " WHERE Nr = 12");
