@@ -1,6 +1,5 @@
 // Records into grid rows and back: the bound load, the virtual fetch, and
 // the transfer of one row between the grid and the bound fields.
-#include <cstdio>
 #include <cstdlib>
 
 #include "CRecordset.h"
@@ -119,12 +118,7 @@ bool Gridlink::PutField(long row, long col, const GRIDLINK_DATAFLD& f) {
   long type = f.nType;
   switch (g.GetCellType()) {
     case kDate:
-      if (type == GRIDLINK_DATE) {
-        const QLB_DATE& d = dateField(f);
-        char text[16];
-        std::snprintf(text, sizeof text, "%02d%02d%04d", d.month, d.day, d.year);
-        g.SetValue(text);
-      }
+      if (type == GRIDLINK_DATE) g.SetValue(gridlink::UsDateText(dateField(f)).c_str());
       break;
     case kEdit:
       if (type == GRIDLINK_CSTRING) g.SetValue(cut(textField(f).str()));

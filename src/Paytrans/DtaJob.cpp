@@ -75,6 +75,15 @@ bool payeeQualifies(const DTA_ZAHLUNG& z) {
          Qlb_DtaIsPositiv(z.dBetrag);
 }
 
+// A row left out is open, also when a run that was never finished left it
+// marked: only the rows written now are marked done when the user confirms.
+bool leaveOpen(RecSet& rs) {
+  if (rs.m_DruckKopie == 0) return true;
+  rs.Edit();
+  rs.m_DruckKopie = 0;
+  return rs.Succeeded() && rs.Update();
+}
+
 struct Absender {
   std::string blz, konto, waehrung;
   bool operator==(const Absender&) const = default;
@@ -196,7 +205,7 @@ DtaAusgang DtaJob::Write(RecSet& rs, long& ausgelassen) {
         break;
       }
       ++ausgelassen;
-      if (!rs.FetchNext(1)) {
+      if (!leaveOpen(rs) || !rs.FetchNext(1)) {
         ausgang = DtaAusgang::Fehler;
         break;
       }
@@ -237,6 +246,10 @@ DtaAusgang DtaJob::Write(RecSet& rs, long& ausgelassen) {
         }
       } else {
         ++ausgelassen;
+        if (!leaveOpen(rs)) {
+          fehler = true;
+          break;
+        }
       }
       if (!rs.FetchNext(1)) {
         fehler = true;
