@@ -68,6 +68,11 @@ int runOnCompany(const std::string& dir, const SessionOptions& options, Work wor
   } catch (const std::exception& error) {
     status = exitFailed;
     failure = std::string("Der Lauf endete mit einem Fehler: ") + error.what();
+  } catch (...) {
+    // Whatever a module lets out ends the run like any other failure, with
+    // the transcript so far, not by aborting the program.
+    status = exitFailed;
+    failure = "Der Lauf endete mit einem Fehler, den das Modul nicht benennt.";
   }
   for (const std::string& line : kiv::Transcript::instance().lines()) std::printf("%s\n", line.c_str());
   std::fflush(stdout);
@@ -143,6 +148,9 @@ int main(int argc, char** argv) {
     return error.status();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "kivhost: %s\n", error.what());
+    return exitFailed;
+  } catch (...) {
+    std::fprintf(stderr, "kivhost: Der Befehl endete mit einem unbekannten Fehler.\n");
     return exitFailed;
   }
 }

@@ -29,12 +29,14 @@ namespace {
 constexpr int kPeriod = 3;
 
 struct Measured {
-  double seconds = 0;
+  double seconds = 0;  // wall time
+  double cpu = 0;      // user and system time
   long peakKb = 0;
 };
 
 // Runs the program with the words in a child process and measures it.
 Measured runProcess(const std::vector<std::string>& words, bool quiet) {
+  std::fflush(stdout);
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
@@ -55,7 +57,9 @@ Measured runProcess(const std::vector<std::string>& words, bool quiet) {
     std::fprintf(stderr, "bench_postrun: %s failed (status %d)\n", words[0].c_str(), status);
     std::exit(1);
   }
-  return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss};
+  const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  return {std::chrono::duration<double>(end - start).count(), cpu, usage.ru_maxrss};
 }
 
 std::string selfPath() { return fs::read_symlink("/proc/self/exe").string(); }
@@ -74,10 +78,10 @@ struct Round {
 
 // The machine is shared: each of the three is run kRepeats times on a fresh
 // copy of the same database, and its best time counts.
-constexpr int kRepeats = 3;
+constexpr int kRepeats = 5;
 
 Measured best(const Measured& a, const Measured& b) {
-  return {std::min(a.seconds, b.seconds), std::max(a.peakKb, b.peakKb)};
+  return {std::min(a.seconds, b.seconds), std::min(a.cpu, b.cpu), std::max(a.peakKb, b.peakKb)};
 }
 
 // The journal and the totals after a run, to see that all three did the same work.
@@ -102,12 +106,12 @@ Round measure(long rows, long oldJournal) {
   fs::copy_file(db, original);
   const std::string copy = (folder / "kopie.db").string();
 
-  Round r{rows, oldJournal, {1e9, 0}, {1e9, 0}, {1e9, 0}};
+  Round r{rows, oldJournal, {1e9, 1e9, 0}, {1e9, 1e9, 0}, {1e9, 1e9, 0}};
   std::string results[3];
   for (int i = 0; i < kRepeats; ++i) {
     fs::copy_file(original, db, fs::copy_options::overwrite_existing);
-    r.host = best(r.host, runProcess({kivhost(), "run", company, "10058", "--script", script(), "--today", "2024-03-20"},
-                                     true));
+    const std::vector<std::string> run{kivhost(), "run", company, "10058", "--script", script(), "--today", "2024-03-20"};
+    r.host = best(r.host, runProcess(run, true));
     results[0] = outcome(db);
     fs::copy_file(original, copy, fs::copy_options::overwrite_existing);
     r.odbc = best(r.odbc, runProcess({selfPath(), "--baseline", "odbc", copy}, false));
@@ -137,12 +141,13 @@ int baseline(const std::string& kind, const std::string& file) {
 }
 
 void print(const Round& r) {
-  auto perSecond = [&](const Measured& m) { return static_cast<double>(r.rows) / m.seconds; };
-  std::printf("%8ld rows, journal %7ld: host %7.3f s (%8.0f rows/s, %6ld KB)  odbc %7.3f s (%8.0f rows/s, %6ld KB)"
-              "  sqlite3 %7.3f s (%8.0f rows/s, %6ld KB)  host/odbc %.2f  host/sqlite3 %.2f\n",
-              r.rows, r.oldJournal, r.host.seconds, perSecond(r.host), r.host.peakKb, r.odbc.seconds,
-              perSecond(r.odbc), r.odbc.peakKb, r.sqlite.seconds, perSecond(r.sqlite), r.sqlite.peakKb,
-              r.host.seconds / r.odbc.seconds, r.host.seconds / r.sqlite.seconds);
+  std::printf("%ld rows, journal of %ld old rows:\n", r.rows, r.oldJournal);
+  const std::pair<const char*, const Measured*> runs[] = {{"host", &r.host}, {"odbc", &r.odbc}, {"sqlite3", &r.sqlite}};
+  for (const auto& [name, m] : runs)
+    std::printf("  %-8s %8.3f s wall %8.3f s cpu %9.0f rows/s %8ld KB peak\n", name, m->seconds, m->cpu,
+                static_cast<double>(r.rows) / m->seconds, m->peakKb);
+  std::printf("  host/odbc %.2f (cpu %.2f)  host/sqlite3 %.2f (cpu %.2f)\n", r.host.seconds / r.odbc.seconds,
+              r.host.cpu / r.odbc.cpu, r.host.seconds / r.sqlite.seconds, r.host.cpu / r.sqlite.cpu);
 }
 
 }  // namespace

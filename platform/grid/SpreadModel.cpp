@@ -66,6 +66,32 @@ long asLong(const PropertyValue& v) {
   return 0;
 }
 
+// The number of a plain decimal text (a sign, digits, at most one '.')
+// rounded half away from zero on its decimal digits, as amounts are rounded
+// everywhere else; empty when the text is not that plain.
+std::string roundedDecimal(const std::string& plain, long decimals) {
+  size_t at = plain.empty() || (plain[0] != '-' && plain[0] != '+') ? 0 : 1;
+  bool negative = at == 1 && plain[0] == '-';
+  size_t point = plain.find('.', at);
+  std::string whole = plain.substr(at, point == std::string::npos ? std::string::npos : point - at);
+  std::string fraction = point == std::string::npos ? std::string() : plain.substr(point + 1);
+  auto digitsOnly = [](const std::string& t) { return t.find_first_not_of("0123456789") == std::string::npos; };
+  if (!digitsOnly(whole) || !digitsOnly(fraction) || (whole.empty() && fraction.empty())) return {};
+  bool up = fraction.size() > static_cast<size_t>(decimals) && fraction[static_cast<size_t>(decimals)] >= '5';
+  fraction.resize(static_cast<size_t>(decimals), '0');
+  std::string digits = (whole.empty() ? "0" : whole) + fraction;
+  for (size_t i = digits.size(); up && i-- > 0;) {
+    up = digits[i] == '9';
+    digits[i] = up ? '0' : static_cast<char>(digits[i] + 1);
+  }
+  if (up) digits.insert(0, 1, '1');
+  size_t wholeDigits = digits.size() - static_cast<size_t>(decimals);
+  size_t lead = std::min(digits.find_first_not_of('0'), wholeDigits - 1);
+  std::string out = (negative ? "-" : "") + digits.substr(lead, wholeDigits - lead);
+  if (decimals > 0) out += "." + digits.substr(wholeDigits);
+  return out;
+}
+
 }  // namespace
 
 std::string canonicalFloat(std::string_view text, long decimals) {
@@ -87,9 +113,12 @@ std::string canonicalFloat(std::string_view text, long decimals) {
   double v = std::strtod(plain.c_str(), &end);
   if (end == plain.c_str() || *end != '\0' || errno == ERANGE || !std::isfinite(v)) return {};
   decimals = std::clamp(decimals, 0L, 14L);
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", static_cast<int>(decimals), v);
-  std::string out = buffer;
+  std::string out = roundedDecimal(plain, decimals);
+  if (out.empty()) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", static_cast<int>(decimals), v);
+    out = buffer;
+  }
   if (out[0] == '-' && out.find_first_not_of("-0.") == std::string::npos) out.erase(0, 1);
   return out;
 }

@@ -177,7 +177,21 @@ std::string writtenValue(const char* value) {
   return v;
 }
 
+// A key or section that would not read back as the one written: it would
+// begin another line, another section or a comment, or lose its blanks.
+const char* unwritable(const std::string& section, const std::string& key) {
+  if (section.find_first_of("\r\n]") != std::string::npos) return "ungültiger Abschnittsname";
+  if (key.find_first_of("\r\n=") != std::string::npos || key != trim(key) ||
+      (!key.empty() && (key[0] == ';' || key[0] == '#' || key[0] == '[')))
+    return "ungültiger Schlüssel";
+  return nullptr;
+}
+
 bool writeFile(const std::string& path, const std::vector<std::string>& lines) {
+  if (path.empty()) {
+    errno = ENOENT;
+    return false;
+  }
   std::string temp = path + ".tmp";
   {
     std::ofstream out(temp, std::ios::trunc);
@@ -191,7 +205,11 @@ bool writeFile(const std::string& path, const std::vector<std::string>& lines) {
       return false;
     }
   }
-  return ::rename(temp.c_str(), path.c_str()) == 0;
+  if (::rename(temp.c_str(), path.c_str()) == 0) return true;
+  int err = errno;
+  ::unlink(temp.c_str());
+  errno = err;
+  return false;
 }
 
 }  // namespace
@@ -288,9 +306,13 @@ long QlbIni::ReadInt(const char* key, long def, int index) {
 }
 
 bool QlbIni::WriteStr(const char* key, const char* value, int index) {
+  std::string k = keyName(key, index);
+  if (const char* problem = unwritable(section_, k)) {
+    Qlb__MsgErr(path_.c_str(), 0, (std::string(problem) + ": [" + section_ + "] " + k).c_str(), nullptr, 0);
+    return false;
+  }
   const IniDocument* doc = document();
   std::vector<std::string> lines = doc->lines;
-  std::string k = keyName(key, index);
   const IniDocument::Section* s = doc->section(section_);
   const IniDocument::Entry* entry = nullptr;
   if (s)

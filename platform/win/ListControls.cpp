@@ -191,6 +191,7 @@ LRESULT comboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case CB_LIMITTEXT:
       data(hwnd)->limit = static_cast<int>(wParam);
       return TRUE;
+    case CB_KIV_GETLIMITTEXT: return data(hwnd)->limit;
     case CB_SHOWDROPDOWN:
       data(hwnd)->dropped = wParam != 0;
       return TRUE;

@@ -14,19 +14,20 @@ using Kind = ScriptStep::Kind;
 struct StepShape {
   const char* word;
   Kind kind;
-  bool control;  // the first argument is a control id
-  int values;    // further bare arguments
+  bool control;         // the first argument is a control id
+  int values;           // further bare arguments
+  const char* options;  // the key=value words it takes; null: any (a library's step)
 };
 
 constexpr StepShape shapes[] = {
-    {"expect-window", Kind::ExpectWindow, false, 1}, {"expect-text", Kind::ExpectText, true, 1},
-    {"set", Kind::Set, true, 1},                     {"click", Kind::Click, true, 0},
-    {"double-click", Kind::DoubleClick, true, 0},    {"select", Kind::Select, true, 0},
-    {"check", Kind::Check, true, 0},                 {"uncheck", Kind::Uncheck, true, 0},
-    {"key", Kind::Key, false, 1},                    {"close", Kind::Close, false, 0},
-    {"answer", Kind::Answer, false, 1},              {"advance", Kind::Advance, false, 1},
-    {"show", Kind::Show, true, 0},                   {"defaults", Kind::Defaults, false, 1},
-    {"printer", Kind::Printer, false, 0},
+    {"expect-window", Kind::ExpectWindow, false, 1, " caption "}, {"expect-text", Kind::ExpectText, true, 1, ""},
+    {"set", Kind::Set, true, 1, ""},                              {"click", Kind::Click, true, 0, ""},
+    {"double-click", Kind::DoubleClick, true, 0, " index text "}, {"select", Kind::Select, true, 0, " index text "},
+    {"check", Kind::Check, true, 0, " index text "},              {"uncheck", Kind::Uncheck, true, 0, " index text "},
+    {"key", Kind::Key, false, 1, ""},                             {"close", Kind::Close, false, 0, ""},
+    {"answer", Kind::Answer, false, 1, " set number text "},      {"advance", Kind::Advance, false, 1, ""},
+    {"show", Kind::Show, true, 0, ""},                            {"defaults", Kind::Defaults, false, 1, ""},
+    {"printer", Kind::Printer, false, 0, " index text cancel "},
 };
 
 std::map<std::string, ScriptStepExtension>& extensions() {
@@ -84,7 +85,7 @@ ScriptStep parseStep(const std::vector<std::string>& w, int lineNumber, const st
     auto it = extensions().find(w[0]);
     if (it == extensions().end()) throw std::runtime_error(where + ": unknown step \"" + w[0] + "\"");
     extension = &it->second;
-    extended = StepShape{extension->word.c_str(), Kind::Extension, true, extension->values};
+    extended = StepShape{extension->word.c_str(), Kind::Extension, true, extension->values, nullptr};
     shape = &extended;
   }
   ScriptStep step;
@@ -107,7 +108,11 @@ ScriptStep parseStep(const std::vector<std::string>& w, int lineNumber, const st
   for (; at < w.size(); ++at) {
     size_t eq = w[at].find('=');
     if (eq == std::string::npos || eq == 0) throw std::runtime_error(where + ": \"" + w[at] + "\" is not key=value");
-    step.options[w[at].substr(0, eq)] = w[at].substr(eq + 1);
+    std::string key = w[at].substr(0, eq);
+    // A misspelt key would leave a check out unnoticed.
+    if (shape->options && !std::strstr(shape->options, (" " + key + " ").c_str()))
+      throw std::runtime_error(where + ": " + w[0] + " takes no " + key + "=");
+    step.options[key] = w[at].substr(eq + 1);
   }
   long long n;
   switch (step.kind) {
@@ -137,7 +142,7 @@ ScriptStep parseStep(const std::vector<std::string>& w, int lineNumber, const st
     throw std::runtime_error(where + ": index= needs a line number from 0");
   if (step.kind == Kind::Select && !step.has("index") && !step.has("text"))
     throw std::runtime_error(where + ": select needs text= or index=");
-  if (step.kind == Kind::Printer && step.options.size() != 1)
+  if (step.kind == Kind::Printer && (step.options.size() != 1 || (step.has("cancel") && step.option("cancel") != "yes")))
     throw std::runtime_error(where + ": printer needs one of text=, index= or cancel=yes");
   return step;
 }
@@ -159,6 +164,8 @@ Script Script::parse(const std::string& text, const std::string& name) {
   while (std::getline(in, line)) {
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Editors that save UTF-8 with a byte-order mark put it before the first line.
+    if (lineNumber == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
     size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
     std::string where = name + " line " + std::to_string(lineNumber);

@@ -94,9 +94,11 @@ std::string typeText(HWND control, std::string_view text) {
   }
   if (isCombo(control)) {
     if ((w->style & 0x3) == CBS_DROPDOWNLIST) return describeWindow(control) + " has no field to type into";
+    int limit = static_cast<int>(SendMessage(control, CB_KIV_GETLIMITTEXT, 0, 0));
+    std::string typed = limit > 0 ? cutToCharacters(text, limit) : std::string(text);
     focus(control);
     if (!IsWindow(control)) return {};
-    setWindowText(control, text);
+    setWindowText(control, typed);
     if (IsWindow(control)) notifyParent(control, CBN_EDITCHANGE);
     return {};
   }

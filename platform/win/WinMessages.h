@@ -89,11 +89,14 @@ inline constexpr UINT LB_SETITEMDATA = 0x019A;
 inline constexpr UINT LB_FINDSTRINGEXACT = 0x01A2;
 // The check list box keeps a check state per line; the class library asks
 // for it with these two messages of the list box class.
+inline constexpr UINT LB_KIV_GETCHECK = WM_USER + 0x100;
+inline constexpr UINT LB_KIV_SETCHECK = WM_USER + 0x101;
 // The desktop tells an edit field that the person typed its new text (after
 // setting it), so that a field can tell typing from the program's own changes.
 inline constexpr UINT EM_KIV_TYPED = WM_USER + 0x102;
-inline constexpr UINT LB_KIV_GETCHECK = WM_USER + 0x100;
-inline constexpr UINT LB_KIV_SETCHECK = WM_USER + 0x101;
+// The limit CB_LIMITTEXT set on a combo box's field (0: none), which the
+// desktop keeps to when a person types there.
+inline constexpr UINT CB_KIV_GETLIMITTEXT = WM_USER + 0x103;
 inline constexpr WORD LBN_ERRSPACE = static_cast<WORD>(-2);
 inline constexpr WORD LBN_SELCHANGE = 1;
 inline constexpr WORD LBN_DBLCLK = 2;

@@ -14,8 +14,10 @@ std::string FloatText(double value, int decimals);
 double FloatFromText(const char* text);
 // The Value of a float cell carries a point before its decimals.
 double FloatFromValue(const CString& value);
-// The runtime's US date text without its first two "/": MMDDYYYY.
+// The runtime's US date text without its first two "/": MMDDYYYY, empty
+// for a null date.
 std::string UsDateText(const QLB_DATE& date);
+// A null date for a text that is no valid date.
 QLB_DATE DateFromUsText(const char* text);
 // The system's money decimals, read once.
 int MoneyDecimals();

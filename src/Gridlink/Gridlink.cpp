@@ -135,8 +135,12 @@ void Gridlink::OnChange(long col, long row) {
       if (!m_bAddDelete) return;
       rs.AddNew();
     } else {
+      // A row typed below the records while adding was not allowed has no
+      // record to write into.
+      if (rs.IsBOF() && rs.IsEOF()) return;
       rs.MoveFirst();
       if (row > 1) rs.Move(row - 1);
+      if (rs.IsEOF()) return;
       rs.Edit();
     }
     GetFlds(row);

@@ -27,7 +27,7 @@ enum : long {
   GRIDLINK_PICTURE = 18,   // unsigned char, index into the picture list
   GRIDLINK_INT = 19,
   GRIDLINK_SHORT = 20,
-  GRIDLINK_LONG = 21,
+  GRIDLINK_LONG = 21,      // LONG, the 32-bit long of the recordsets
   GRIDLINK_NONE = 22,      // carried, never transferred
   GRIDLINK_DOUBLE = 23,
   GRIDLINK_DATE = 24,      // QLB_DATE

@@ -1,6 +1,5 @@
 // Records into grid rows and back: the bound load, the virtual fetch, and
 // the transfer of one row between the grid and the bound fields.
-#include <cstdio>
 #include <cstdlib>
 
 #include "CRecordset.h"
@@ -31,7 +30,7 @@ long integerField(const GRIDLINK_DATAFLD& f) {
     case GRIDLINK_PICTURE: return *static_cast<unsigned char*>(f.pField);
     case GRIDLINK_INT: return *static_cast<int*>(f.pField);
     case GRIDLINK_SHORT: return *static_cast<short*>(f.pField);
-    case GRIDLINK_LONG: return *static_cast<long*>(f.pField);
+    case GRIDLINK_LONG: return *static_cast<LONG*>(f.pField);
     default: return 0;
   }
 }
@@ -119,12 +118,7 @@ bool Gridlink::PutField(long row, long col, const GRIDLINK_DATAFLD& f) {
   long type = f.nType;
   switch (g.GetCellType()) {
     case kDate:
-      if (type == GRIDLINK_DATE) {
-        const QLB_DATE& d = dateField(f);
-        char text[16];
-        std::snprintf(text, sizeof text, "%02d%02d%04d", d.month, d.day, d.year);
-        g.SetValue(text);
-      }
+      if (type == GRIDLINK_DATE) g.SetValue(gridlink::UsDateText(dateField(f)).c_str());
       break;
     case kEdit:
       if (type == GRIDLINK_CSTRING) g.SetValue(cut(textField(f).str()));
@@ -290,7 +284,7 @@ void Gridlink::GetFlds(long row) {
       case kEdit:
       case kStaticText:
         if (type == GRIDLINK_CSTRING) textField(f) = text;
-        else if (type == GRIDLINK_LONG) *static_cast<long*>(f.pField) = std::atol(text);
+        else if (type == GRIDLINK_LONG) *static_cast<LONG*>(f.pField) = static_cast<LONG>(std::atol(text));
         else if (type == GRIDLINK_DOUBLE) doubleField(f) = gridlink::FloatFromText(text);
         break;
       case kFloat:
@@ -298,7 +292,7 @@ void Gridlink::GetFlds(long row) {
         break;
       case kInteger:
         if (type == GRIDLINK_INT) *static_cast<int*>(f.pField) = std::atoi(text);
-        else if (type == GRIDLINK_LONG) *static_cast<long*>(f.pField) = std::atoi(text);
+        else if (type == GRIDLINK_LONG) *static_cast<LONG*>(f.pField) = std::atoi(text);
         break;
       case kComboBox:
         if (type == GRIDLINK_CSTRING) {

@@ -5,6 +5,7 @@
 
 #include "GridCells.h"
 #include "InternalError.h"
+#include "Money.h"
 #include "Window.h"
 
 namespace {
@@ -43,8 +44,9 @@ void Qlb_SprdSetDouble(CSpreadSheet& grid, long row, long col, double value) {
   grid.SetCol(col);
   int decimals = grid.GetCellType() == kiv::spread::kFloat ? static_cast<int>(grid.GetTypeFloatDecimalPlaces())
                                                            : gridlink::MoneyDecimals();
+  // A number too long for the field becomes stars, never a cut number.
   char text[19];
-  kiv::copyText(gridlink::FloatText(value, decimals), text, sizeof text);
+  Qlb_FloatToStr(text, sizeof text, value, decimals, true);
   grid.SetValue(text);
 }
 

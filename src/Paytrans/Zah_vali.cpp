@@ -1,6 +1,8 @@
 #include "Zah_vali.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -11,15 +13,13 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool Qlb_DtaIsEmptyStr(const char* text) { return text[0] == 0; }
 
+// The position is a short, the text may be longer: the scan itself never
+// wraps, the position reported stops at the largest short.
 bool Qlb_DtaIsNoDigitOnPos(const char* text, short* position) {
-  short i = 0;
-  for (; text[i]; ++i)
-    if (!isDigit(text[i])) {
-      if (position) *position = i;
-      return true;
-    }
-  if (position) *position = i;
-  return false;
+  size_t i = 0;
+  while (text[i] && isDigit(text[i])) ++i;
+  if (position) *position = static_cast<short>(std::min<size_t>(i, SHRT_MAX));
+  return text[i] != 0;
 }
 
 bool Qlb_DtaIsDigit(const char* text) { return !Qlb_DtaIsNoDigitOnPos(text, nullptr); }

@@ -300,17 +300,20 @@ bool Buchen::NeueJournalzeile() {
   return true;
 }
 
-bool Buchen::SchreibeSammelzeile(const CString& bk, const CString& text, int32_t soll, double sollbetrag,
-                                 int32_t haben, double habenbetrag) {
+// One generated row: the amount on the account's debit or credit side, the
+// counter account on the other; `zaehler` counts the rows written.
+bool Buchen::SchreibeSammelzeile(const CString& bk, const CString& text, int32_t konto, bool haben, double betrag,
+                                 int& zaehler) {
   if (!NeueJournalzeile()) return false;
   RecSetJournal& j = *m_pJournal;
   j.m_BK = bk;
   j.m_Buchungstext = text;
-  j.m_Sollkonto = soll;
-  j.m_Sollbetrag = sollbetrag;
-  j.m_Habenkonto = haben;
-  j.m_Habenbetrag = habenbetrag;
-  return j.Update();
+  j.m_Sollkonto = haben ? GEGENKONTO : konto;
+  j.m_Habenkonto = haben ? konto : GEGENKONTO;
+  (haben ? j.m_Habenbetrag : j.m_Sollbetrag) = betrag;
+  if (!j.Update()) return false;
+  ++zaehler;
+  return true;
 }
 
 bool Buchen::SchreibeSammelbuchungen() {
@@ -326,32 +329,22 @@ bool Buchen::SchreibeSammelbuchungen() {
     const double haben = OhneRest(e.Haben);
     if (e.Art == 2) {
       // The totals of these accounts were written row by row.
-      if (Signifikant(soll)) {
-        if (!SchreibeSammelzeile(bkSchluessel, textSchluessel, e.Konto, soll, GEGENKONTO, 0)) return false;
-        ++m_nSammel;
-      }
-      if (Signifikant(haben)) {
-        if (!SchreibeSammelzeile(bkSchluessel, textSchluessel, GEGENKONTO, 0, e.Konto, haben)) return false;
-        ++m_nSammel;
-      }
+      if (Signifikant(soll) && !SchreibeSammelzeile(bkSchluessel, textSchluessel, e.Konto, false, soll, m_nSammel))
+        return false;
+      if (Signifikant(haben) && !SchreibeSammelzeile(bkSchluessel, textSchluessel, e.Konto, true, haben, m_nSammel))
+        return false;
     } else {
       const double eb = OhneRest(e.EB);
       const int vorher = m_nAutomatik;
-      if (Signifikant(soll)) {
-        if (!SchreibeSammelzeile(bkSammel, textSammel, e.Konto, soll, GEGENKONTO, 0)) return false;
-        ++m_nAutomatik;
-      }
-      if (Signifikant(haben)) {
-        if (!SchreibeSammelzeile(bkSammel, textSammel, GEGENKONTO, 0, e.Konto, haben)) return false;
-        ++m_nAutomatik;
-      }
-      if (Signifikant(eb) && eb >= 0.01) {
-        if (!SchreibeSammelzeile(bkSammel, textSammelEB, e.Konto, eb, GEGENKONTO, 0)) return false;
-        ++m_nAutomatik;
-      } else if (Signifikant(eb) && eb <= -0.01) {
-        if (!SchreibeSammelzeile(bkSammel, textSammelEB, GEGENKONTO, 0, e.Konto, -eb)) return false;
-        ++m_nAutomatik;
-      }
+      if (Signifikant(soll) && !SchreibeSammelzeile(bkSammel, textSammel, e.Konto, false, soll, m_nAutomatik))
+        return false;
+      if (Signifikant(haben) && !SchreibeSammelzeile(bkSammel, textSammel, e.Konto, true, haben, m_nAutomatik))
+        return false;
+      // An opening sum of less than a cent either way gives no row.
+      const bool ebSoll = Signifikant(eb) && eb >= 0.01, ebHaben = Signifikant(eb) && eb <= -0.01;
+      if ((ebSoll || ebHaben) &&
+          !SchreibeSammelzeile(bkSammel, textSammelEB, e.Konto, ebHaben, std::fabs(eb), m_nAutomatik))
+        return false;
       if (m_nAutomatik > vorher) {
         BUCHUNGSSATZ summen;
         summen.Konto = e.Konto;

@@ -56,8 +56,8 @@ class Buchen : public CObject {
   bool BucheFehlerkonto(const BUCHUNGSSATZ& satz);
   bool Sammle(BUCHUNGSSATZ& satz);
   bool SchreibeSammelbuchungen();
-  bool SchreibeSammelzeile(const CString& bk, const CString& text, int32_t soll, double sollbetrag,
-                           int32_t haben, double habenbetrag);
+  bool SchreibeSammelzeile(const CString& bk, const CString& text, int32_t konto, bool haben, double betrag,
+                           int& zaehler);
   bool NeueJournalzeile();
   bool AktualisiereKennzahlen();
   RecSetKontoTest* Stammsatz(int32_t konto);

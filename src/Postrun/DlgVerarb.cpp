@@ -78,6 +78,13 @@ void DlgVerarb::OnStart() {
     m_Periode.SetFocus();
     return;
   }
+  // The generated rows carry this date; the run does not start without one.
+  QlbDate datum;
+  if (!m_Datum.GetDate(datum)) {
+    Qlb_ModMsg(MSG_BELEGDATUM);
+    m_Datum.SetFocus();
+    return;
+  }
   m_bErsteHaelfte = m_nPeriode <= 13;
   DlgInfo info(this);
   info.DoModal();

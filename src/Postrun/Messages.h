@@ -19,6 +19,7 @@ enum : long {
   MSG_AUF_FEHLERKONTO = 21,      // with the count
   MSG_STATUS_LAEUFT = 22,
   MSG_PERIODE_BEREICH = 23,      // with the bounds
+  MSG_BELEGDATUM = 24,           // the document date is no date
 
   APPMSG_LISTE_TEXT = 20070,     // created-accounts list: its heading and title
   APPMSG_LISTE_TITEL = 20071,

@@ -13,12 +13,18 @@
 
 namespace {
 
-constexpr unsigned kPathSize = 260;
+// A path holds at most 259 characters; the buffer has room for them in UTF-8.
+constexpr size_t kPathCharacters = 259;
+constexpr unsigned kPathSize = 4 * kPathCharacters + 1;
 // The path of the last open attempt, shown in reports and returned by Qlb_FileOpenPath.
 char lastPath[kPathSize];
 
 // fopen opens a folder for reading too; a folder is no file to read lines from.
 FILE* openFile(const char* path, const char* mode) {
+  if (!mode) {
+    errno = EINVAL;
+    return nullptr;
+  }
   FILE* stream = std::fopen(path, mode);
   struct stat st;
   if (stream && ::fstat(::fileno(stream), &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -27,6 +33,34 @@ FILE* openFile(const char* path, const char* mode) {
     return nullptr;
   }
   return stream;
+}
+
+// The path buffer keeps a name cut to its size for the report; a cut name is
+// another file, so it is never opened.
+FILE* openWhole(std::string_view path, const char* mode) {
+  kiv::copyBounded(lastPath, kPathSize, kiv::utf8Head(path, kPathCharacters));
+  if (kiv::utf8Count(path) > kPathCharacters) {
+    errno = ENAMETOOLONG;
+    return nullptr;
+  }
+  return openFile(lastPath, mode);
+}
+
+// The length of the text without a last character that the end of the text
+// cut short; the whole length when that would leave nothing.
+size_t completeLength(const char* text, size_t length) {
+  size_t lead = length;
+  while (lead > 0 && length - lead < 3 && (static_cast<unsigned char>(text[lead - 1]) & 0xC0) == 0x80) --lead;
+  if (lead == 0) return length;
+  unsigned char c = static_cast<unsigned char>(text[lead - 1]);
+  size_t needed = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+  return lead - 1 + needed > length && lead > 1 ? lead - 1 : length;
+}
+
+// What the writers put out; nothing goes to a missing stream, which the
+// caller then reports as a short write.
+size_t put(FILE* stream, const void* data, size_t length) {
+  return stream && length ? std::fwrite(data, 1, length, stream) : 0;
 }
 
 }  // namespace
@@ -38,7 +72,7 @@ FILE* Qlb_FileOpenMsg(const char* name, const char* mode) { return Qlb_FileOpenE
 FILE* Qlb_FileReopen(FILE* old, const char* name, const char* mode) { return Qlb_FileOpenEx(name, mode, old, true); }
 
 FILE* Qlb_FileOpenEx(const char* name, const char* mode, FILE* old, bool report) {
-  bool readMode = std::strpbrk(mode, "rR") != nullptr;
+  bool readMode = mode && std::strpbrk(mode, "rR") != nullptr;
   Qlb_FileClose(old);
   FILE* stream = nullptr;
   Qlb_FileOpenPath(name, mode, readMode, &stream);
@@ -47,12 +81,14 @@ FILE* Qlb_FileOpenEx(const char* name, const char* mode, FILE* old, bool report)
 }
 
 const char* Qlb_FileOpenPath(const char* name, const char* mode, bool readMode, FILE** stream) {
-  kiv::copyBounded(lastPath, kPathSize, name ? name : "");
-  *stream = openFile(lastPath, mode);
+  *stream = openWhole(name ? name : "", mode);
   if (!*stream && readMode) {
-    Qlb_LfnProgDirName(lastPath, kPathSize, nullptr);
-    Qlb_LfnNameMake(lastPath, lastPath, name, nullptr, kPathSize);
-    *stream = openFile(lastPath, mode);
+    // Joined in a buffer with room to spare, so that a path too long for the
+    // path buffer shows as such instead of as a shorter one.
+    char inProgram[2 * kPathSize];
+    Qlb_LfnProgDirName(inProgram, sizeof inProgram, nullptr);
+    Qlb_LfnNameMake(inProgram, inProgram, name, nullptr, sizeof inProgram);
+    *stream = openWhole(inProgram, mode);
   }
   return *stream ? lastPath : nullptr;
 }
@@ -62,7 +98,17 @@ int Qlb_FileClose(FILE* stream) { return stream ? std::fclose(stream) : 0; }
 int Qlb_FileReadLine(FILE* stream, char* buffer, int size) {
   if (!stream || !buffer || size < 2 || !std::fgets(buffer, size, stream)) return 0;
   char* cut = std::strpbrk(buffer, "\r\n");
-  if (!cut) return static_cast<int>(std::strlen(buffer));
+  if (!cut) {
+    size_t length = std::strlen(buffer);
+    // A line longer than the buffer comes in pieces; a character that does
+    // not fit whole begins the next piece instead of ending this one cut.
+    size_t whole = length + 1 == static_cast<size_t>(size) ? completeLength(buffer, length) : length;
+    if (whole < length && std::fseek(stream, -static_cast<long>(length - whole), SEEK_CUR) == 0) {
+      buffer[whole] = '\0';
+      length = whole;
+    }
+    return static_cast<int>(length);
+  }
   int ending = (cut[0] == '\r' && cut[1] == '\n') ? 2 : 1;
   // A CR LF split by the buffer's end leaves its LF at the head of the next read.
   if (cut[0] == '\r' && cut[1] == '\0') {
@@ -75,6 +121,7 @@ int Qlb_FileReadLine(FILE* stream, char* buffer, int size) {
 }
 
 int Qlb_FileReadTo(FILE* stream, char* buffer, int size, int stop) {
+  if (!stream || !buffer) return 0;
   for (int n = 0; n < size; ++n) {
     int c = std::fgetc(stream);
     if (c == EOF) {
@@ -95,12 +142,12 @@ int Qlb_FileWriteLine(FILE* stream, const char* text) { return Qlb_FileWriteLine
 int Qlb_FileWriteLineText(FILE* stream, const char* text) { return Qlb_FileWriteLineEx(stream, text, true); }
 
 int Qlb_FileWriteLineEx(FILE* stream, const char* text, bool textMode) {
-  size_t length = std::strlen(text);
-  size_t count = std::fwrite(text, 1, length, stream);
+  size_t length = text ? std::strlen(text) : 0;
+  size_t count = put(stream, text, length);
   if (count == length) {
     // On a text-mode stream the single LF stands for the line end of two bytes.
-    if (textMode) count += std::fwrite("\n", 1, 1, stream) * 2;
-    else count += std::fwrite("\r\n", 1, 2, stream);
+    if (textMode) count += put(stream, "\n", 1) * 2;
+    else count += put(stream, "\r\n", 2);
   }
   long expected = static_cast<long>(length + 2);
   if (static_cast<long>(count) != expected) {
@@ -111,13 +158,13 @@ int Qlb_FileWriteLineEx(FILE* stream, const char* text, bool textMode) {
 }
 
 int Qlb_FileWriteStr(FILE* stream, const char* text) {
-  unsigned length = static_cast<unsigned>(std::strlen(text));
+  unsigned length = text ? static_cast<unsigned>(std::strlen(text)) : 0;
   if (length == 0) return 0;
   return Qlb_FileWrite(stream, text, length) == length ? static_cast<int>(length) : -1;
 }
 
 unsigned Qlb_FileWrite(FILE* stream, const void* data, unsigned length) {
-  unsigned written = static_cast<unsigned>(std::fwrite(data, 1, length, stream));
+  unsigned written = data ? static_cast<unsigned>(put(stream, data, length)) : 0;
   if (written != length) Qlb_FileWriteError(static_cast<long>(length), static_cast<long>(written));
   return written;
 }

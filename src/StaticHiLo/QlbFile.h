@@ -18,7 +18,8 @@ int Qlb_FileClose(FILE* stream);  // fclose's result; 0 for null
 
 // One line into the buffer without its line end: its length plus 2 for
 // CR LF, plus 1 for a single CR or LF, plus 0 when the buffer held no line
-// end; 0 at the end of the file.
+// end (the line goes on in the next read, which begins with a whole
+// character); 0 at the end of the file.
 int Qlb_FileReadLine(FILE* stream, char* buffer, int size);
 // Bytes up to and including the stop byte, at most size; 1 when the stop
 // byte was read, 0 at the end of the file or a full buffer.

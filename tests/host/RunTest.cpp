@@ -176,6 +176,15 @@ TEST_F(Run, ScriptErrorCaughtByTheModuleStillEndsTheRun) {
   EXPECT_TRUE(contains(run.err, "Weiter?")) << run.err;
 }
 
+TEST_F(Run, WhateverAModuleLetsOutEndsTheRunWithItsTranscript) {
+  std::string before = kivtest::snapshot(temp.path());
+  auto run = runKivhost({"run", company, "90012"});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(run.lines(), (std::vector<std::string>{"module-start id=90012 param=0 second=0", "probe id=90012"}));
+  EXPECT_TRUE(contains(run.err, "kivhost: Der Lauf endete mit einem Fehler")) << run.err;
+  EXPECT_EQ(kivtest::snapshot(temp.path()), before);
+}
+
 TEST_F(Run, MissingScriptFileIsNamed) {
   auto run = runKivhost({"run", company, "90008", "--script", temp / "fehlt.kivs"});
   EXPECT_EQ(run.status, 2);

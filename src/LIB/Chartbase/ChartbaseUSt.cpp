@@ -217,18 +217,20 @@ int Chartbase::TestObEBoderUSTKonto(long account, int key, int kind, int vatKind
   }
 }
 
-int Kiv_KonsFillUaCB(CComboBox& box) {
+namespace {
+
+// The free fillers work on a temporary instance and leave the box alone
+// when the constants cannot be read.
+int fillFromConstants(CComboBox& box, void (Chartbase::*fill)(CComboBox&)) {
   int ok = 0;
   Chartbase constants(&ok);
   if (ok != 1) return 0;
-  constants.FillUaCB(box);
+  (constants.*fill)(box);
   return 1;
 }
 
-int Kiv_KonsFillUsCB(CComboBox& box) {
-  int ok = 0;
-  Chartbase constants(&ok);
-  if (ok != 1) return 0;
-  constants.FillUsCB(box);
-  return 1;
-}
+}  // namespace
+
+int Kiv_KonsFillUaCB(CComboBox& box) { return fillFromConstants(box, &Chartbase::FillUaCB); }
+
+int Kiv_KonsFillUsCB(CComboBox& box) { return fillFromConstants(box, &Chartbase::FillUsCB); }

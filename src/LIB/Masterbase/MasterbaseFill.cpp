@@ -10,25 +10,23 @@ namespace {
 
 void report(int code, int line) { Qlb__InternalError(true, code, "LIB\\Masterbase\\Masterbase", line); }
 
-// Inserts at the next position, so the list keeps its order whatever the box's style.
-void insert(CComboBox& box, int& position, const char* text, DWORD_PTR data) {
-  int at = box.InsertString(position, text);
-  if (at == CB_ERR || at == CB_ERRSPACE) {
+// Sets the item data of the line the box answered with; false when the line
+// was not added.
+bool withData(CComboBox& box, int line, DWORD_PTR data) {
+  if (line == CB_ERR || line == CB_ERRSPACE) {
     report(1, __LINE__);
-    return;
+    return false;
   }
-  if (box.SetItemData(at, data) == CB_ERR) report(2, __LINE__);
-  ++position;
+  if (box.SetItemData(line, data) == CB_ERR) report(2, __LINE__);
+  return true;
 }
 
-void add(CComboBox& box, const char* text, DWORD_PTR data) {
-  int at = box.AddString(text);
-  if (at == CB_ERR || at == CB_ERRSPACE) {
-    report(1, __LINE__);
-    return;
-  }
-  if (box.SetItemData(at, data) == CB_ERR) report(2, __LINE__);
+// Inserts at the next position, so the list keeps its order whatever the box's style.
+void insert(CComboBox& box, int& position, const char* text, DWORD_PTR data) {
+  if (withData(box, box.InsertString(position, text), data)) ++position;
 }
+
+void add(CComboBox& box, const char* text, DWORD_PTR data) { withData(box, box.AddString(text), data); }
 
 DWORD_PTR itemData(long nr) { return static_cast<DWORD_PTR>(nr); }
 
@@ -80,33 +78,31 @@ void Masterbase::FillBundeslandCB(CComboBox& box) {
   }
 }
 
-bool Kiv_KonsFillCB(CComboBox& box, KIV_KONS_TYPE type) {
+namespace {
+
+// The free fillers work on a temporary instance and leave the box alone
+// when anything failed to load.
+template <class... Args>
+bool fillFromCache(void (Masterbase::*fill)(CComboBox&, Args...), CComboBox& box, Args... args) {
   bool ok = false;
   Masterbase mb(&ok);
-  if (ok) mb.FillCB(box, type);
+  if (ok) (mb.*fill)(box, args...);
   return ok;
 }
 
+}  // namespace
+
+bool Kiv_KonsFillCB(CComboBox& box, KIV_KONS_TYPE type) { return fillFromCache(&Masterbase::FillCB, box, type); }
+
 bool Kiv_KonsVertreterFillCB(CComboBox& box, int kundenProvision) {
-  bool ok = false;
-  Masterbase mb(&ok);
-  if (ok) mb.FillVertreterCB(box, kundenProvision);
-  return ok;
+  return fillFromCache(&Masterbase::FillVertreterCB, box, kundenProvision);
 }
 
 bool Kiv_KonsWarenuntergruppeFillCB(CComboBox& box, long gruppe) {
-  bool ok = false;
-  Masterbase mb(&ok);
-  if (ok) mb.FillWarenuntergruppeCB(box, gruppe);
-  return ok;
+  return fillFromCache(&Masterbase::FillWarenuntergruppeCB, box, gruppe);
 }
 
-bool Kiv_KonsBundeslandFillCB(CComboBox& box) {
-  bool ok = false;
-  Masterbase mb(&ok);
-  if (ok) mb.FillBundeslandCB(box);
-  return ok;
-}
+bool Kiv_KonsBundeslandFillCB(CComboBox& box) { return fillFromCache(&Masterbase::FillBundeslandCB, box); }
 
 namespace {
 

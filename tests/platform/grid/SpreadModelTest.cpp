@@ -77,6 +77,12 @@ TEST(SpreadModel, ValueTextFollowsCellType) {
       {kFloat, 2, "1.234,50", "1234.50", "1234,50"},
       {kFloat, 2, "1,234.5", "1234.50", "1234,50"},
       {kFloat, 2, "-0,001", "0.00", "0,00"},
+      // halves round away from zero on the decimal digits, as amounts do
+      {kFloat, 2, "0,125", "0.13", "0,13"},
+      {kFloat, 2, "1,005", "1.01", "1,01"},
+      {kFloat, 2, "-2,6750000000", "-2.68", "-2,68"},
+      {kFloat, 2, "99,995", "100.00", "100,00"},
+      {kFloat, 0, "2,5", "3", "3"},
       {kFloat, 2, "abc", "", ""},
       {kInteger, 0, "12abc", "12", "12"},
       {kInteger, 0, "", "", ""},

@@ -231,7 +231,9 @@ TEST_F(MessageStoreTest, ApplicationTextsComeFromTheCommonStore) {
 }
 
 TEST_F(MessageStoreTest, UnreadableLinesAreReportedAndSkipped) {
+  // The first line stands behind a byte-order mark, which is no slip.
   std::string path = folder.write("messages/BROKEN.msg",
+                                  "\xEF\xBB\xBF"
                                   "1\t?\tyn\tGute Zeile\n"
                                   "2\t?\tyn\n"
                                   "70000\t?\tyn\tzu groß\n"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "QlbIni.h"
 #include "RtlFixtures.h"
 #include "Transcript.h"
@@ -181,6 +183,35 @@ TEST_F(QlbIniTest, AFileThatCannotBeWrittenIsReportedAndKept) {
   EXPECT_STREQ(ini.ReadStr("A", ""), "1");
   ASSERT_EQ(kiv::Transcript::instance().lines().size(), 1u);
   EXPECT_EQ(kiv::Transcript::instance().lines()[0].rfind("internal-error", 0), 0u);
+}
+
+TEST_F(QlbIniTest, WhatWouldNotReadBackAsWrittenIsRefused) {
+  const std::string before = "[Programm]\nA=1\n";
+  company.write("app.ini", before);
+  struct Case {
+    const char* section;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"Programm", "B\n[Andere]\nC"}, {"Programm", "B=C"}, {"Programm", "B "}, {"Programm", ";B"},
+      {"Programm", "[B]"},           {"Pro]gramm", "B"}, {"Pro\ngramm", "B"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    kiv::Transcript::instance().clear();
+    QlbIni ini(nullptr, c.section, QlbIni::kProgramSettings);
+    EXPECT_FALSE(ini.WriteStr(c.key, "x"));
+    EXPECT_EQ(kiv::Transcript::instance().lines().size(), 1u);
+  }
+  EXPECT_EQ(company.read("app.ini"), before);
+
+  // A join file without a name has no place to be written, here or anywhere else.
+  std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(company.path());
+  QlbIni nowhere(nullptr, "Config", QlbIni::kJoinFile);
+  EXPECT_FALSE(nowhere.WriteStr("A", "1"));
+  std::filesystem::current_path(was);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(company.path()), {}), 1);
 }
 
 TEST_F(QlbIniTest, ApplicationValuesFallBackOnTheDefault) {

@@ -8,7 +8,7 @@ using Kind = kiv::ScriptStep::Kind;
 
 TEST(ScriptFormat, ReadsStepsWithQuotedTextsAndOptions) {
   Script script = Script::parse(
-      "# a comment before the version\n"
+      "\xEF\xBB\xBF# a comment before the version, behind a byte-order mark\n"
       "kiv-script 1\n"
       "\n"
       "  expect-window 10601 caption=\"Verarbeiten Buchungen\"\n"
@@ -51,6 +51,9 @@ TEST(ScriptFormat, RefusesWhatIsNoStepNamingTheLine) {
       {"kiv-script 1\nset 1001 \"open\n", 2, "s line 2: a quoted text is not closed"},
       {"kiv-script 1\nclick 1 now\n", 2, "s line 2: \"now\" is not key=value"},
       {"kiv-script 1\ndefaults yes\n", 2, "s line 2: defaults takes on or off"},
+      {"kiv-script 1\nanswer yes nummer=23\n", 2, "s line 2: answer takes no nummer="},
+      {"kiv-script 1\nclick 1 text=OK\n", 2, "s line 2: click takes no text="},
+      {"kiv-script 1\nprinter cancel=no\n", 2, "s line 2: printer needs one of text=, index= or cancel=yes"},
   };
   for (const Case& c : cases) {
     try {

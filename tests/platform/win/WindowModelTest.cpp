@@ -7,6 +7,7 @@
 #include "ItemList.h"
 #include "MessageQueue.h"
 #include "ResourceChain.h"
+#include "UserInput.h"
 #include "Window.h"
 
 namespace {
@@ -74,6 +75,28 @@ TEST_F(WindowModel, DestroyingAWindowTakesItsChildrenAndOwnedWindows) {
   EXPECT_FALSE(IsWindow(child));
   EXPECT_FALSE(IsWindow(owned));
   EXPECT_TRUE(kiv::topLevelWindows().empty());
+}
+
+TEST_F(WindowModel, TypedTextKeepsToTheFieldsLimitInCharacters) {
+  HWND owner = CreateWindowEx(0, "Recorder", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+  struct Case {
+    const char* className;
+    DWORD style;
+    UINT limitMessage;
+  };
+  const Case cases[] = {{"Edit", 0, EM_LIMITTEXT}, {"ComboBox", CBS_DROPDOWN, CB_LIMITTEXT}};
+  int id = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.className);
+    HWND field = CreateWindowEx(0, c.className, "", WS_CHILD | WS_VISIBLE | c.style, 0, 0, 20, 8, owner,
+                                reinterpret_cast<HMENU>(static_cast<intptr_t>(++id)), nullptr, nullptr);
+    EXPECT_EQ(kiv::input::typeText(field, "Übersee"), "");
+    EXPECT_EQ(kiv::windowText(field), "Übersee");
+    SendMessage(field, c.limitMessage, 3, 0);
+    EXPECT_EQ(kiv::input::typeText(field, "Übersee"), "");
+    EXPECT_EQ(kiv::windowText(field), "Übe");
+  }
+  DestroyWindow(owner);
 }
 
 TEST(WindowText, CopiesNeverCutACharacter) {

@@ -26,7 +26,7 @@ struct ProbeSet : CRecordset {
   CString m_Text;
   double m_Betrag = 0;
   CString m_Flag;
-  long m_Anzahl = 0;
+  LONG m_Anzahl = 0;
   CString GetDefaultSQL() override { return "[Probe]"; }
   void DoFieldExchange(CFieldExchange* fx) override {
     fx->SetFieldType(CFieldExchange::outputColumn);
@@ -271,6 +271,21 @@ TEST_F(VirtualFetch, PictureCellWithoutPictureListEndsTheFetch) {
   EXPECT_EQ(model().displayText(3, 1), "");       // record 3: no picture 3
 }
 
+TEST_F(VirtualFetch, DateCellsHoldTheGridsDigitsAndNullDatesStayEmpty) {
+  QLB_DATE date{2001, 3, 5};
+  GRIDLINK_DATAFLD fields[] = {{&date, GRIDLINK_DATE, 0}, {nullptr, 0, 0}};
+  grid_.SetRow(-1);
+  grid_.SetCol(1);
+  grid_.SetCellType(kDate);
+  Gridlink dates(&grid_, nullptr, fields, set_.get(), 0, -1, false, false);
+  long loaded = 0;
+  ASSERT_EQ(dates.Fill(1, 1, &loaded, kTop), 1);
+  EXPECT_EQ(cell(1, 1), "03052001");
+  date = QLB_DATE{0, 0, 0};
+  ASSERT_EQ(dates.Fill(1, 1, &loaded, kTop), 1);
+  EXPECT_EQ(cell(1, 1), "");
+}
+
 TEST_F(GridlinkTest, SaveWritesRowsAndBlanksSurplusRecords) {
   insert({{1, "a", 1, "J", 1}, {2, "b", 2, "J", 2}, {3, "c", 3, "J", 3}, {4, "d", 4, "J", 4}, {5, "e", 5, "J", 5}});
   makeGrid();
@@ -358,6 +373,18 @@ TEST_F(GridlinkTest, UpdateAtOnceWritesEachChange) {
   grid_.SetMaxRows(5);
   ASSERT_EQ(model().typeInto(5, 1, "abgewiesen"), "");
   EXPECT_EQ(table().size(), 4u);  // no adding allowed: the row is not written
+  // further input in that row finds no record to write into
+  EXPECT_NO_THROW(model().typeInto(5, 2, "1,5"));
+  EXPECT_EQ(table().size(), 4u);
+
+  exec("DELETE FROM Probe");
+  set_->Requery();
+  readOnly.Requery();
+  ASSERT_EQ(grid_.GetMaxRows(), 0);
+  grid_.SetMaxRows(1);
+  ASSERT_EQ(model().typeInto(1, 1, "leer"), "");
+  EXPECT_NO_THROW(model().typeInto(1, 2, "2"));
+  EXPECT_TRUE(table().empty());
 }
 
 TEST_F(GridlinkTest, BlockDeleteClearsBoundCellsAndReportsEachChange) {

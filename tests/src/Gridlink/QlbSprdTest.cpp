@@ -60,6 +60,8 @@ TEST_F(QlbSprd, NumbersAsTexts) {
   EXPECT_EQ(value(3, 1), "2.500");
   Qlb_SprdSetDouble(grid, 3, 2, 2.5);  // edit cell: the money decimals
   EXPECT_EQ(value(3, 2), "2,50");
+  Qlb_SprdSetDouble(grid, 3, 3, 12345678901234567.0);  // too long for the field: no cut number
+  EXPECT_EQ(value(3, 3), std::string(18, '*'));
   Qlb_SprdSetCheck(grid, 4, 3, 1);
   EXPECT_EQ(value(4, 3), "1");
 }
@@ -91,8 +93,16 @@ TEST_F(QlbSprd, DatesInTheGridsForm) {
   EXPECT_EQ(read->day, 5);
   Qlb_SprdSetString(grid, 2, 3, "12/31/1999");
   EXPECT_EQ(Qlb_SprdGetDate(grid, 2, 3)->day, 31);
-  Qlb_SprdSetString(grid, 2, 3, "kein Datum");
-  EXPECT_EQ(Qlb_SprdGetDate(grid, 2, 3)->year, 0);
+  for (const char* invalid : {"kein Datum", "02302001", "13012001"}) {
+    Qlb_SprdSetString(grid, 2, 3, invalid);
+    QLB_DATE* none = Qlb_SprdGetDate(grid, 2, 3);
+    EXPECT_EQ(none->year, 0) << invalid;
+    EXPECT_EQ(none->month, 0) << invalid;
+    EXPECT_EQ(none->day, 0) << invalid;
+  }
+  QLB_DATE null{0, 0, 0};
+  Qlb_SprdSetDate(grid, 2, 2, &null);
+  EXPECT_EQ(value(2, 2), "");
 }
 
 TEST_F(QlbSprd, ResetClearsEveryRow) {

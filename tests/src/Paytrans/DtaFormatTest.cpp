@@ -208,7 +208,9 @@ TEST(DtaFormat, CRecordFields) {
 }
 
 // Names are upper-cased with their umlauts and written in the format's
-// character set, where Ä, Ö, Ü and ß take the places of [, \, ] and ~.
+// character set, where Ä, Ö, Ü and ß take the places of [, \, ] and ~. A
+// character the format's text fields do not take is a blank, in the record
+// (and so in the control list) as in the file.
 TEST(DtaFormat, NamesInTheFormatsCharacterSet) {
   struct Case {
     const char* name;
@@ -217,17 +219,37 @@ TEST(DtaFormat, NamesInTheFormatsCharacterSet) {
   } cases[] = {
       {"Müller & Söhne", "MÜLLER & SÖHNE", "M]LLER & S\\HNE"},
       {"Ärztehaus Weiß", "ÄRZTEHAUS WEIß", "[RZTEHAUS WEI~"},
-      {"José [Büro]", "JOSé [BÜRO]", "JOS   B]RO "},
-      {"a-z 0-9 ./+*$%", "A-Z 0-9 ./+*$%", "A-Z 0-9 ./+*$%"},
+      {"José [Büro]", "JOS   BÜRO ", "JOS   B]RO "},
+      {"a-z 0-9 .,&-/+*$%", "A-Z 0-9 .,&-/+*$%", "A-Z 0-9 .,&-/+*$%"},
+      {"Nord\tSüd\nOst\r", "NORD SÜD OST ", "NORD S]D OST "},
+      {"Café § 13 (alt): \"Ü\"", "CAF    13  ALT    Ü ", "CAF    13  ALT    ] "},
+      {"a@b_c{d}e|f~g", "A B C D E F G", "A B C D E F G"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     DTA_ZAHLUNG z = payment();
     z.strEmpfName1 = c.name;
+    z.strVerwendungszweck[0] = c.name;
     Built b = build(z);
-    std::string field = Dta_CField(b.c, 94, 27);
-    EXPECT_EQ(field.substr(0, strlen(c.inRecord)), c.inRecord);
+    EXPECT_EQ(Dta_CField(b.c, 94, 27).substr(0, strlen(c.inRecord)), c.inRecord);
+    EXPECT_EQ(Dta_CField(b.c, 156, 27).substr(0, strlen(c.inRecord)), c.inRecord);
     EXPECT_EQ(bytes(b.c).substr(93, strlen(c.inFile)), c.inFile);
+    EXPECT_EQ(bytes(b.c).substr(155, strlen(c.inFile)), c.inFile);
+  }
+}
+
+// A text key comes from the table as typed: what the format does not take
+// never reaches the record.
+TEST(DtaFormat, TextKeyInTheFormatsCharacters) {
+  struct Case {
+    const char* key;
+    const char* inRecord;
+  } cases[] = {{"53", "53"}, {"", "51"}, {"5\n", "5 "}, {"a1", " 1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    DTA_ZAHLUNG z = payment();
+    z.strTextschluessel = c.key;
+    EXPECT_EQ(Dta_CField(build(z).c, 45, 2), c.inRecord);
   }
 }
 

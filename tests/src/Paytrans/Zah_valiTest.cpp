@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 #include "Zah_vali.h"
 
 TEST(Zah_vali, BankCodesAndAccounts) {
@@ -40,6 +43,18 @@ TEST(Zah_vali, PositionOfTheFirstNonDigit) {
     EXPECT_EQ(position, c.position) << c.text;
   }
   EXPECT_TRUE(Qlb_DtaIsNoDigitOnPos("x", nullptr));
+}
+
+// A text longer than a short counts: its scan does not wrap around.
+TEST(Zah_vali, TextsLongerThanTheirPosition) {
+  std::string digits(40000, '7');
+  EXPECT_TRUE(Qlb_DtaIsValidKonto(digits.c_str()));
+  EXPECT_FALSE(Qlb_DtaIsValidBlz(digits.c_str()));
+  std::string withLetter = digits + "x";
+  short position = 0;
+  EXPECT_TRUE(Qlb_DtaIsNoDigitOnPos(withLetter.c_str(), &position));
+  EXPECT_EQ(position, SHRT_MAX);
+  EXPECT_FALSE(Qlb_DtaIsValidKonto(withLetter.c_str()));
 }
 
 TEST(Zah_vali, Amounts) {

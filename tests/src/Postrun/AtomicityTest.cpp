@@ -18,7 +18,8 @@ extern char** environ;
 
 namespace {
 
-const char* const kFehlgeschlagen = "control id=9 text=\"Die Verarbeitung ist fehlgeschlagen. Es wurde nichts gebucht.\"";
+const char* const kFehlgeschlagen =
+    "control id=9 text=\"Die Verarbeitung ist fehlgeschlagen. Es wurde nichts gebucht.\"";
 
 struct FailureCase {
   const char* name;

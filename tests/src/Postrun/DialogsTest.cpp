@@ -33,8 +33,8 @@ TEST_P(ProposedPeriod, IsTodaysRaisedToTheFirstOpenOne) {
   const Vorschlag& v = GetParam();
   PostrunCompany firma;
   firma.sql("UPDATE Konstanten SET Nummernkreis = " + std::to_string(v.ersteOffene) + " WHERE Nr = 12;");
-  const auto lauf = firma.run("kiv-script 1\nexpect-window 10601 caption=\"Verarbeiten Buchungen\"\nshow 1001\nclick 2\n",
-                              v.heute);
+  const auto lauf =
+      firma.run("kiv-script 1\nexpect-window 10601 caption=\"Verarbeiten Buchungen\"\nshow 1001\nclick 2\n", v.heute);
   ASSERT_EQ(lauf.status, 0) << lauf.err << lauf.out;
   EXPECT_TRUE(contains(lauf.out, std::string("control id=1001 text=") + v.periode + "\n")) << lauf.out;
 }
@@ -77,21 +77,39 @@ TEST_P(RefusedDialog, OpensNoWindow) {
 INSTANTIATE_TEST_SUITE_P(Buchungslauf, RefusedDialog, ::testing::ValuesIn(kVerweigerungen),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class WrongPeriod : public ::testing::TestWithParam<int> {};
+struct Eingabe {
+  const char* name;
+  const char* periode;
+  const char* datum;
+  std::string answer;
+};
 
-TEST_P(WrongPeriod, IsRefusedAndTheDialogStays) {
+const Eingabe kFalscheEingaben[] = {
+    {"Periode0", "0", "15.03.2024",
+     "answer ok set=POSTRUN number=23 text=\"Bitte geben Sie eine Periode von 1 bis 25 ein.\""},
+    {"Periode26", "26", "15.03.2024", "answer ok set=POSTRUN number=23"},
+    {"KeinDatum", "3", "", "answer ok set=POSTRUN number=24"},
+    {"KeinTagDesKalenders", "3", "30.02.2024", "answer ok set=POSTRUN number=24"},
+};
+
+void PrintTo(const Eingabe& e, std::ostream* out) { *out << e.name; }
+
+class WrongInput : public ::testing::TestWithParam<Eingabe> {};
+
+TEST_P(WrongInput, IsRefusedAndTheDialogStays) {
+  const Eingabe& e = GetParam();
   PostrunCompany firma;
   firma.sql(insertRows({{1, 1, 3, "RA", 100001, 10.00, 384000, 10.00}}));
-  const auto lauf = firma.run("kiv-script 1\nexpect-window 10601\nset 1001 " + std::to_string(GetParam()) +
-                              "\nclick 14\nanswer ok set=POSTRUN number=23 "
-                              "text=\"Bitte geben Sie eine Periode von 1 bis 25 ein.\"\n"
-                              "expect-window 10601\nclick 2\n");
+  const auto lauf = firma.run(std::string("kiv-script 1\nexpect-window 10601\nset 1001 ") + e.periode +
+                              "\nset 1000 \"" + e.datum + "\"\nclick 14\n" + e.answer +
+                              "\nexpect-window 10601\nclick 2\n");
   ASSERT_EQ(lauf.status, 0) << lauf.err << lauf.out;
   EXPECT_FALSE(contains(lauf.out, "window-open id=10602")) << lauf.out;
   EXPECT_EQ(firma.value("SELECT count(*) FROM Primanota"), "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Buchungslauf, WrongPeriod, ::testing::Values(0, 26));
+INSTANTIATE_TEST_SUITE_P(Buchungslauf, WrongInput, ::testing::ValuesIn(kFalscheEingaben),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EmptyPeriod, SaysSoAndTheProgressDialogClosesItself) {
   PostrunCompany firma;

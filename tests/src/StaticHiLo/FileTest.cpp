@@ -1,5 +1,7 @@
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "HiLoFixture.h"
 #include "QlbFile.h"
@@ -100,6 +102,15 @@ TEST_F(FileTest, ALineLongerThanTheBufferComesInPieces) {
   // The CR at a piece's end and its LF make one line end, not a line more.
   EXPECT_EQ(got, (std::vector<std::pair<int, std::string>>{{4, "0123"}, {4, "4567"}, {4, "89"}, {3, "x"}}));
   Qlb_FileClose(stream);
+
+  // A piece never ends inside a character: "ä" does not fit behind "abc", "€" not behind "ab".
+  path = company.write("umlaut.txt", "abcä\nab€d\n");
+  stream = Qlb_FileOpen(path.c_str(), "rb");
+  ASSERT_NE(stream, nullptr);
+  got.clear();
+  while (int n = Qlb_FileReadLine(stream, buffer, sizeof buffer)) got.emplace_back(n, buffer);
+  EXPECT_EQ(got, (std::vector<std::pair<int, std::string>>{{3, "abc"}, {3, "ä"}, {2, "ab"}, {4, "€d"}, {1, ""}}));
+  Qlb_FileClose(stream);
 }
 
 TEST_F(FileTest, ReadingUpToAStopByte) {
@@ -156,6 +167,45 @@ TEST_F(FileTest, AShortWriteIsReportedOnce) {
     EXPECT_EQ(onlyBox().number, 61002);
     EXPECT_EQ(onlyBox().text, c.text);
     Qlb_FileClose(full);
+    // A stream that failed to open writes nothing either, and says so.
+    desktop.shown.clear();
+    EXPECT_EQ(c.write(nullptr), c.result);
+    EXPECT_EQ(onlyBox().text, c.text);
+  }
+}
+
+// A path of `characters` characters: the folder, then folders of 50 and a
+// file name, all of the one character given.
+std::string pathOfLength(const std::string& folder, size_t characters, const std::string& character) {
+  auto repeat = [&](size_t n) {
+    std::string out;
+    for (size_t i = 0; i < n; ++i) out += character;
+    return out;
+  };
+  std::string path = folder;
+  size_t count = folder.size();
+  for (; characters - count > 51; count += 51) path += repeat(50) + "/";
+  return path + repeat(characters - count);
+}
+
+TEST_F(FileTest, ANameTooLongForThePathBufferOpensNoShorterOne) {
+  for (const std::string character : {"x", "ä"}) {
+    SCOPED_TRACE(character);
+    std::string fits = pathOfLength(company.path(), 259, character);
+    std::string tooLong = fits + character;
+    std::filesystem::create_directories(std::filesystem::path(fits).parent_path());
+    std::ofstream(fits) << "Inhalt\n";
+
+    FILE* stream = Qlb_FileOpen(fits.c_str(), "r");
+    EXPECT_NE(stream, nullptr);
+    Qlb_FileClose(stream);
+    // Cut to the buffer, the longer name would be the file above.
+    EXPECT_EQ(Qlb_FileOpen(tooLong.c_str(), "r"), nullptr);
+    desktop.shown.clear();
+    EXPECT_EQ(Qlb_FileOpenMsg(tooLong.c_str(), "w"), nullptr);
+    EXPECT_EQ(onlyBox().number, 61000);
+    EXPECT_NE(onlyBox().text.find(std::to_string(ENAMETOOLONG)), std::string::npos);
+    EXPECT_EQ(company.read(fits.substr(company.path().size())), "Inhalt\n");
   }
 }
 
