@@ -26,6 +26,10 @@ fi
 # The SQLite ODBC driver registers itself under "SQLite3"; make sure it is known to unixODBC.
 if ! odbcinst -q -d -n SQLite3 >/dev/null 2>&1; then
   lib=$(find /usr/lib -name 'libsqlite3odbc.so' | head -n1)
-  printf '[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=%s\nSetup=%s\nUsageCount=1\n' "$lib" "$lib" >/tmp/kiv-odbcinst.ini
-  odbcinst -i -d -f /tmp/kiv-odbcinst.ini >/dev/null
+  template=$(mktemp)
+  trap 'rm -f "$template"' EXIT
+  printf '[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=%s\nSetup=%s\nUsageCount=1\n' "$lib" "$lib" >"$template"
+  sudo_cmd=()
+  [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" odbcinst -i -d -f "$template" >/dev/null
 fi

@@ -31,6 +31,39 @@ struct Statement {
   SQLHSTMT h = SQL_NULL_HSTMT;
 };
 
+// Whether the connect string sets the attribute (keys are not case-sensitive;
+// a braced value may hold semicolons).
+bool namesAttribute(const std::string& connect, const char* key) {
+  size_t i = 0;
+  while (i < connect.size()) {
+    size_t end = i;
+    while (end < connect.size() && connect[end] != ';' && connect[end] != '=') ++end;
+    std::string name = connect.substr(i, end - i);
+    name.erase(0, name.find_first_not_of(' '));
+    name.erase(name.find_last_not_of(' ') + 1);
+    if (!name.empty() && lower(name) == lower(key)) return true;
+    if (end < connect.size() && connect[end] == '=') {
+      ++end;
+      while (end < connect.size() && connect[end] == ' ') ++end;
+      if (end < connect.size() && connect[end] == '{') end = std::min(connect.find('}', end), connect.size());
+      while (end < connect.size() && connect[end] != ';') ++end;
+    }
+    i = end + 1;
+  }
+  return false;
+}
+
+// A driver left to its own wait for a database another process holds locked
+// waits minutes (the SQLite driver twice 100 seconds) before it answers; a
+// connect string that sets no wait of its own, and names no data source that
+// could, gets the layer's.
+std::string withLockWait(std::string connect) {
+  if (namesAttribute(connect, "Timeout") || namesAttribute(connect, "DSN") || namesAttribute(connect, "FILEDSN"))
+    return connect;
+  if (!connect.empty() && connect.back() != ';') connect += ';';
+  return connect + "Timeout=" + std::to_string(CDatabase::kDefaultLockWaitMs) + ";";
+}
+
 std::string columnText(SQLHSTMT h, SQLUSMALLINT column) {
   char buffer[512];
   SQLLEN length = 0;
@@ -67,7 +100,8 @@ BOOL CDatabase::OpenEx(LPCTSTR lpszConnectString, DWORD dwOptions) {
   SQLSetConnectAttr(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(loginTimeout_)), 0);
   if (dwOptions & openReadOnly)
     SQLSetConnectAttr(dbc, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
-  std::string connect = lpszConnectString ? lpszConnectString : "";
+  std::string given = lpszConnectString ? lpszConnectString : "";
+  std::string connect = withLockWait(given);
   SQLCHAR out[1024];
   SQLSMALLINT outLength = 0;
   RETCODE rc = SQLDriverConnect(dbc, nullptr, reinterpret_cast<SQLCHAR*>(connect.data()), SQL_NTS, out, sizeof out,
@@ -78,7 +112,7 @@ BOOL CDatabase::OpenEx(LPCTSTR lpszConnectString, DWORD dwOptions) {
     throw e;
   }
   m_hdbc = dbc;
-  m_strConnect = connect.c_str();
+  m_strConnect = given.c_str();
   readOnly_ = (dwOptions & openReadOnly) != 0;
   inTransaction_ = false;
   quote_ = 0;
@@ -130,6 +164,13 @@ char CDatabase::identifierQuote() {
     char q[8] = "";
     SQLSMALLINT length = 0;
     quote_ = SQL_SUCCEEDED(SQLGetInfo(m_hdbc, SQL_IDENTIFIER_QUOTE_CHAR, q, sizeof q, &length)) && q[0] ? q[0] : ' ';
+    // SQLite reads a double-quoted name that matches no column as a text, so
+    // a misspelt or missing column would read as its own name and filter as a
+    // constant; its own brackets always name a column or table.
+    char dbms[64] = "";
+    if (quote_ == '"' && SQL_SUCCEEDED(SQLGetInfo(m_hdbc, SQL_DBMS_NAME, dbms, sizeof dbms, &length)) &&
+        lower(dbms) == "sqlite")
+      quote_ = '[';
   }
   return quote_ ? quote_ : ' ';
 }

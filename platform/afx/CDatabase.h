@@ -31,6 +31,9 @@ class CDatabase : public CObject {
 
  public:
   enum DbOpenOptions { openExclusive = 0x0001, openReadOnly = 0x0002, useCursorLib = 0x0004, noOdbcDialog = 0x0008 };
+  // How long a statement waits for a database another process holds locked
+  // when the connect string does not say (its Timeout, in milliseconds).
+  static constexpr int kDefaultLockWaitMs = 5000;
 
   CDatabase();
   ~CDatabase() override;

@@ -165,6 +165,15 @@ class TimestampCodec final : public FieldCodec {
     out.s = text;
     return true;
   }
+  // Equal to what the stored text loads as, so that a text that is no
+  // timestamp is not overwritten by a change of another column.
+  bool matches(const void* m, int64_t, double, std::string_view s, int) const override {
+    TIMESTAMP_STRUCT stored{};
+    load(&stored, 0, 0, s, 0);
+    const TIMESTAMP_STRUCT& t = *static_cast<const TIMESTAMP_STRUCT*>(m);
+    return t.year == stored.year && t.month == stored.month && t.day == stored.day && t.hour == stored.hour &&
+           t.minute == stored.minute && t.second == stored.second && t.fraction == stored.fraction;
+  }
   void normalise(std::string& text, int) const override {
     TIMESTAMP_STRUCT t{};
     load(&t, 0, 0, text, 0);

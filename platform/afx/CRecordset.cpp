@@ -53,9 +53,16 @@ SQLSMALLINT parameterTypeOfKind(CellKind kind) {
 
 int textWidth(int maxLength) { return (maxLength > 0 ? std::min(maxLength, kLongText) * 4 : 64) + 1; }
 
-// A raw (bulk) cell keeps the indicator behind the value bytes.
-std::string rawCell(const char* bytes, size_t size, SQLLEN indicator) {
+// A raw (bulk) cell keeps the indicator behind the value bytes. A text the
+// driver cut to its buffer ends on a whole character: the driver counts bytes.
+std::string rawCell(const char* bytes, size_t size, SQLLEN indicator, SQLSMALLINT cType) {
   std::string cell(bytes, size);
+  bool cut = indicator == SQL_NO_TOTAL || indicator >= static_cast<SQLLEN>(size);
+  if (cType == SQL_C_CHAR && size > 0 && indicator != SQL_NULL_DATA && cut) {
+    std::string text(bytes, strnlen(bytes, size - 1));
+    kiv::afxdb::cutUtf8(text, -1, static_cast<int>(text.size()));
+    std::fill(cell.begin() + static_cast<std::ptrdiff_t>(text.size()), cell.end(), '\0');
+  }
   cell.append(reinterpret_cast<const char*>(&indicator), sizeof indicator);
   return cell;
 }
@@ -454,7 +461,7 @@ void CRecordset::fetchBound() {
         const char* p = fetchBuffer_.data() + fc.offset + static_cast<size_t>(fc.width) * r;
         CellKind kind = store_.kind(c);
         if (indicator == SQL_NULL_DATA) {
-          if (kind == CellKind::Raw) store_.setText(row, c, rawCell(p, static_cast<size_t>(fc.width), indicator));
+          if (kind == CellKind::Raw) store_.setText(row, c, rawCell(p, static_cast<size_t>(fc.width), indicator, fc.cType));
           continue;
         }
         switch (kind) {
@@ -478,7 +485,7 @@ void CRecordset::fetchBound() {
             store_.setText(row, c, text);
             break;
           }
-          case CellKind::Raw: store_.setText(row, c, rawCell(p, static_cast<size_t>(fc.width), indicator)); break;
+          case CellKind::Raw: store_.setText(row, c, rawCell(p, static_cast<size_t>(fc.width), indicator, fc.cType)); break;
         }
       }
     }
@@ -539,7 +546,7 @@ void CRecordset::fetchByColumn() {
           raw.assign(b.size, 0);
           rc = SQLGetData(m_hstmt, column, b.cType, raw.data(), static_cast<SQLLEN>(b.size), &indicator);
           if (!SQL_SUCCEEDED(rc)) throwStatement(m_hstmt, rc);
-          store_.setText(row, c, rawCell(raw.data(), b.size, indicator));
+          store_.setText(row, c, rawCell(raw.data(), b.size, indicator, b.cType));
           break;
         }
       }
@@ -755,8 +762,10 @@ void CRecordset::Edit() {
   for (Field& f : fields_) f.dirty = false;
 }
 
+// The fields show the current row again, so that nothing of the cancelled
+// change is written by a later edit.
 void CRecordset::CancelUpdate() {
-  if (mode_ == EditMode::add && cur_ >= 0 && !eof_ && !bof_ && !store_.isDeleted(cur_)) loadCurrent();
+  if (mode_ != EditMode::none && cur_ >= 0 && !eof_ && !bof_ && !store_.isDeleted(cur_)) loadCurrent();
   mode_ = EditMode::none;
 }
 

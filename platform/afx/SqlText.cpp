@@ -38,6 +38,7 @@ size_t skipQuoted(std::string_view s, size_t i) {
 }  // namespace
 
 std::string translateBrackets(std::string_view sql, char quote) {
+  if (quote == '[') return std::string(sql);
   std::string out;
   out.reserve(sql.size() + 8);
   size_t i = 0;
@@ -83,6 +84,7 @@ std::string bareName(std::string_view name) {
 std::string quoteIdentifier(std::string_view name, char quote) {
   std::string bare = bareName(name);
   if (quote == ' ') return bare;
+  if (quote == '[') return "[" + bare + "]";
   std::string out(1, quote);
   for (char c : bare) {
     if (c == quote) out += quote;

@@ -15,7 +15,8 @@ CString SqlQuote(const char* text);
 namespace kiv::sqltext {
 
 // Replaces [name] by the quoted name outside string literals; a blank quote
-// character (the driver has none) drops the brackets.
+// character (the driver has none) drops the brackets, '[' (the database reads
+// brackets itself) keeps them.
 std::string translateBrackets(std::string_view sql, char quote);
 
 // name or [name] as a quoted identifier.

@@ -17,7 +17,7 @@ std::string dataDirectory();
 // The connect string of a company database file. The driver waits at most
 // lockTimeoutMs for a database another process holds locked, then reports
 // "database is locked".
-std::string companyConnectString(const std::string& databaseFile, int lockTimeoutMs = 5000);
+std::string companyConnectString(const std::string& databaseFile, int lockTimeoutMs = CDatabase::kDefaultLockWaitMs);
 
 // The version recorded in the database: 0 for a database without schema,
 // -1 when it cannot be read.

@@ -57,12 +57,12 @@ class DateCodec final : public kiv::afxdb::FieldCodec {
     out.s = text;
     return true;
   }
+  // A stored text that is no date loads as the empty date; a member that
+  // still holds it was not changed, and the text stays as it is.
   bool matches(const void* m, int64_t, double, std::string_view s, int) const override {
-    const QlbDate& date = *static_cast<const QlbDate*>(m);
-    if (date.IsNull()) return false;
-    char text[16];
-    formatDate(date, text);
-    return s == text;
+    QlbDate stored;
+    parseDate(s, stored);
+    return *static_cast<const QlbDate*>(m) == stored;
   }
   void normalise(std::string& text, int) const override {
     QlbDate date;

@@ -15,8 +15,19 @@ DtaBlock blank() {
   return b;
 }
 
+// The fields of the exchange format take capitals, digits, the umlauts, ß,
+// the blank and . , & - / + * $ % only. Anything else (a tab or line feed
+// pasted into a name or a text key, a bracket, an accent) would make the bank
+// refuse the file; it becomes a blank, in the record and so in the list.
+char32_t textChar(char32_t c) {
+  if ((c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9')) return c;
+  for (char32_t allowed : std::u32string_view(U" .,&-/+*$%ÄÖÜß"))
+    if (c == allowed) return c;
+  return U' ';
+}
+
 void put(DtaBlock& b, int position, std::u32string_view text) {
-  for (size_t i = 0; i < text.size() && position - 1 + i < b.size(); ++i) b[position - 1 + i] = text[i];
+  for (size_t i = 0; i < text.size() && position - 1 + i < b.size(); ++i) b[position - 1 + i] = textChar(text[i]);
 }
 
 void putAscii(DtaBlock& b, int position, std::string_view text) {
@@ -37,22 +48,10 @@ void putCount(DtaBlock& b, int position, int width, int64_t value) {
   putNumber(b, position, width, std::to_string(value));
 }
 
-// The text fields of the exchange format take capitals, digits, the
-// umlauts, ß, the blank and . , & - / + * $ % only. Anything else (a tab or
-// line feed pasted into a name, a bracket, an accent) would make the bank
-// refuse the file; it becomes a blank, in the record and so in the list.
-char32_t textChar(char32_t c) {
-  if ((c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9')) return c;
-  for (char32_t allowed : std::u32string_view(U" .,&-/+*$%ÄÖÜß"))
-    if (c == allowed) return c;
-  return U' ';
-}
-
 // Left-aligned, the first 27 characters, the rest of the field blank.
 void putText(DtaBlock& b, int position, std::string_view utf8) {
   std::u32string chars = dta::toChars(utf8);
   if (chars.size() > DTA_ZWECK_LEN) chars.resize(DTA_ZWECK_LEN);
-  for (char32_t& c : chars) c = textChar(c);
   put(b, position, chars);
 }
 

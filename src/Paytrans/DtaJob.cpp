@@ -191,6 +191,9 @@ DtaAusgang DtaJob::Write(RecSet& rs, long& ausgelassen) {
   QlbStat fortschritt(nullptr, true, 0);
   bool abgebrochen = !fortschritt.Open(nullptr, 44418, 0);
   QlbCurrency waehrungen;
+  // Without a home currency the amounts cannot be converted: the rows are
+  // left out rather than written in the wrong currency unconverted.
+  bool heimat = waehrungen.GetWaehrung(static_cast<long>(waehrungen.GetHWNr())) != nullptr;
   DTA_ZAHLUNG& z = *zahlung;
   long geschrieben = 0;
   DtaAusgang ausgang = DtaAusgang::Fertig;
@@ -227,7 +230,7 @@ DtaAusgang DtaJob::Write(RecSet& rs, long& ausgelassen) {
     while (!fehler && !rs.IsEOF() && writer.Size() + kReserve < m_lKapazitaet && !abgebrochen && !gewechselt) {
       const QLBCRR_WAEHRUNG* w = waehrungen.GetWaehrung(CString(z.strWaehrung.c_str()));
       double differenz = 0;
-      double betrag = w && payeeQualifies(z) ? waehrungen.Calc(z.dBetrag, -1, w->Nr, &differenz) : 0;
+      double betrag = w && heimat && payeeQualifies(z) ? waehrungen.Calc(z.dBetrag, -1, w->Nr, &differenz) : 0;
       // an amount too large for its field is not cut into another amount
       if (betrag > 0 && Dta_BetragPasst(betrag)) {
         ++geschrieben;

@@ -32,12 +32,14 @@ class Database : public kivtest::CompanyTest {
 TEST_F(Database, OpenBeforeTheLibraryIsAttachedAndRestoredAfterAModuleClosedIt) {
   auto run = runKivhost({"run", company, "90010"});
   ASSERT_EQ(run.status, 0) << run.err;
+  // One row per schema version applied by init.
+  const std::string versions = std::to_string(kiv::db::newestSchemaVersion(std::string(KIV_SOURCE_DIR) + "/data"));
   std::vector<std::string> expected{
-      "probe attach=Hostattach rows=1",
+      "probe attach=Hostattach rows=" + versions,
       "module-start id=90010 param=0 second=0",
       "probe closed=1 rows=-1",
       "probe refused=1 rows=-1",
-      "probe restored=1 rows=1",
+      "probe restored=1 rows=" + versions,
       "module-end id=90010 result=0",
   };
   EXPECT_EQ(run.lines(), expected);

@@ -1,5 +1,6 @@
 #include "Chartbase.h"
 
+#include <algorithm>
 #include <new>
 #include <string>
 
@@ -146,6 +147,8 @@ Chartbase::Chartbase(int* ok, const char* caller) : m_Land{}, m_UA{}, m_US{}, m_
   bool konsOpen = openOnHost(*cache->kons, "Nr >= 0", caller, " u.a. keine Festkonten verfügbar!");
   if (!konsOpen && ok) {
     // This instance alone holds the failed load; it goes with the instance.
+    // The exported rows are those of no load, not those of the last one.
+    std::fill(std::begin(Kiv_KonstArray), std::end(Kiv_KonstArray), CHARTBASE_STRUCT{});
     *ok = 0;
     return;
   }

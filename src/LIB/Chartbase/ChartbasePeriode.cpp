@@ -1,5 +1,7 @@
 // Fiscal year, periods of a date and number ranges.
+#include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -46,10 +48,12 @@ int Chartbase::WelchePeriode(int m, int y, int bm, int by) {
 }
 
 int Chartbase::GetFirstOpenPeriod() {
-  int period = static_cast<int>(std::trunc(ReadNkr(firstOpenPeriodRange)));
+  // Compared before it becomes an int: a stored value beyond the range of an
+  // int is no period either.
+  double period = std::trunc(ReadNkr(firstOpenPeriodRange));
   if (period == 0) return 1;
   if (period > 25) return -1;
-  return period;
+  return static_cast<int>(std::max(period, static_cast<double>(INT_MIN)));
 }
 
 double Chartbase::ReadNkr(int range) {
@@ -72,14 +76,14 @@ void Chartbase::WriteNkr(double* value, int range, double increment) {
   std::string error;
   bool written = Chartbase_DbTry(
       [&] {
-        if (own) db.BeginTrans();
+        if (own) Chartbase_BeginTrans(db);
         db.ExecuteSQL(advanceStatement(range, increment).c_str());
         set->m_strFilter = "Nr = ?";
         set->m_iFilterParamNr = range;
         set->Requery();
         found = !set->IsEOF();
         if (found) advanced = set->m_Nummernkreis;
-        if (own && found) db.CommitTrans();
+        if (own && found) Chartbase_CommitTrans(db);
       },
       error);
   if (own && db.InTransaction()) db.Rollback();

@@ -76,7 +76,7 @@ int Chartbase::writeMahntexte(int level) {
   std::string error;
   bool written = Chartbase_DbTry(
       [&] {
-        if (own) db.BeginTrans();
+        if (own) Chartbase_BeginTrans(db);
         set->m_strFilter = "Nr = ?";
         for (int i = 0; i < 4 && !missing; ++i) {
           set->m_iFilterParamNr = 4 * level + 1 + i;
@@ -89,7 +89,7 @@ int Chartbase::writeMahntexte(int level) {
           set->m_Mahntext = texts[4 * level + i];
           set->Update();
         }
-        if (own && !missing) db.CommitTrans();
+        if (own && !missing) Chartbase_CommitTrans(db);
       },
       error);
   if (own && db.InTransaction()) db.Rollback();

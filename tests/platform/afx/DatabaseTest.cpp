@@ -248,6 +248,58 @@ TEST_F(DatabaseTest, BulkRowsArriveRowsetByRowset) {
   EXPECT_EQ(rs.numbers, nullptr) << "the arrays the set allocated are freed with it";
 }
 
+TEST_F(DatabaseTest, BulkTextsCutToTheirBufferEndOnAWholeCharacter) {
+  struct Case {
+    const char* stored;
+    const char* read;  // into 4 bytes, the terminator included
+  };
+  const Case cases[] = {{"äöü", "ä"}, {"aäb", "aä"}, {"a€", "a"}, {"abc", "abc"}, {"ab", "ab"}, {"€€", "€"}};
+  int nr = 0;
+  for (const Case& c : cases) {
+    CString sql;
+    sql.Format("INSERT INTO Zahlen VALUES (%d, '%s')", ++nr, c.stored);
+    db.ExecuteSQL(sql);
+  }
+  class Bulk : public CRecordset {
+   public:
+    using CRecordset::CRecordset;
+    CString GetDefaultSQL() override { return "[Zahlen]"; }
+    void DoBulkFieldExchange(CFieldExchange* pFX) override { RFX_Text_Bulk(pFX, "[Name]", &names, &lengths, 4); }
+    char* names = nullptr;
+    LONG* lengths = nullptr;
+  } rs(&db);
+  rs.SetRowsetSize(1);
+  rs.m_strSort = "Nr";
+  rs.Open(CRecordset::snapshot, nullptr, CRecordset::useMultiRowFetch);
+  for (const Case& c : cases) {
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_STREQ(rs.names, c.read) << c.stored;
+    rs.MoveNext();
+  }
+}
+
+TEST_F(DatabaseTest, ACancelledChangeIsNotWrittenByTheNextEdit) {
+  fill(2);
+  Numbers rs(&db);
+  rs.m_strSort = "Nr";
+  rs.Open();
+  for (bool adding : {false, true}) {
+    if (adding)
+      rs.AddNew();
+    else
+      rs.Edit();
+    rs.name = "verworfen";
+    rs.CancelUpdate();
+    EXPECT_EQ(rs.name, "n1") << "the fields show the current row again";
+    rs.Edit();
+    EXPECT_TRUE(rs.Update());
+  }
+  Numbers check(&db);
+  check.m_strFilter = "Name = 'verworfen'";
+  check.Open();
+  EXPECT_TRUE(check.IsEOF());
+}
+
 TEST(SqlText, QuotingAndBracketsKeepTextAndNamesApart) {
   struct Quote {
     const char* text;
@@ -265,6 +317,7 @@ TEST(SqlText, QuotingAndBracketsKeepTextAndNamesApart) {
   for (Translate t : {Translate{"[Nr] = 1", '"', "\"Nr\" = 1"},
                       Translate{"[Nr] = '[kein Name]'", '"', "\"Nr\" = '[kein Name]'"},
                       Translate{"[a]+[b]", ' ', "a+b"},
+                      Translate{"[Nr] = '[kein Name]'", '[', "[Nr] = '[kein Name]'"},
                       Translate{"[Sachkonten],[Umsatz]", '`', "`Sachkonten`,`Umsatz`"},
                       Translate{"Datum <= {d '2024-12-31'}", '"', "Datum <= {d '2024-12-31'}"}})
     EXPECT_EQ(kiv::sqltext::translateBrackets(t.sql, t.quote), t.expected);

@@ -174,6 +174,58 @@ TEST_F(ValueTest, AddEditDeleteWriteTheRowAndRecordSuccess) {
   EXPECT_FALSE(rs.Succeeded());
 }
 
+TEST_F(ValueTest, ChangingOneColumnLeavesADateTheSetCannotReadAsItIs) {
+  // Dates written by an outside program in a form of its own read as no date;
+  // an edit of another column must not wipe them.
+  exec("INSERT INTO Werte (Nr, Zahl, Datum) VALUES (1, 0, '05.01.2024'), (2, 0, '2024-1-5'), (3, 0, 45000), "
+       "(4, 0, '2024-03-01 10:30:00'), (5, 0, NULL), (6, 0, '31.12.2023')");
+  class StampSet : public QlbDBRecSet {
+   public:
+    using QlbDBRecSet::QlbDBRecSet;
+    CString GetDefaultSQL() override { return "[Werte]"; }
+    void DoFieldExchange(CFieldExchange* pFX) override {
+      RFX_Long(pFX, "[Nr]", nr);
+      RFX_Int(pFX, "[Zahl]", zahl);
+      RFX_Date(pFX, "[Datum]", stamp);
+    }
+    LONG nr = 0;
+    int zahl = 0;
+    TIMESTAMP_STRUCT stamp{};
+  };
+  auto stored = [&] {
+    std::vector<std::string> texts;
+    QlbDBRecSet rs(&db);
+    EXPECT_TRUE(rs.Open(CRecordset::snapshot, "SELECT CAST(Datum AS TEXT) FROM Werte ORDER BY Nr", CRecordset::readOnly));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+      CString text;
+      rs.GetFieldValue(static_cast<short>(0), text);
+      texts.push_back(text.str());
+    }
+    return texts;
+  };
+  const std::vector<std::string> before = stored();
+
+  ValueSet dates(&db);
+  StampSet stamps(&db);
+  for (QlbDBRecSet* rs : std::vector<QlbDBRecSet*>{&dates, &stamps}) {
+    rs->m_strSort = "Nr";
+    ASSERT_TRUE(rs->Open());
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+      rs->Edit();
+      ++(rs == &dates ? dates.m_Zahl : stamps.zahl);
+      ASSERT_TRUE(rs->Update()) << rs->LastError();
+    }
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(QlbDBCountSet(&db, "Werte", "*", "Zahl = 0").GetNumRecords(), 0) << "the other column is written";
+  }
+  // A date the user sets is written, also over one the set could not read.
+  ASSERT_TRUE(dates.Requery());
+  dates.Edit();
+  dates.m_Datum = QlbDate(2025, 1, 2);
+  ASSERT_TRUE(dates.Update());
+  EXPECT_EQ(stored().front(), "2025-01-02");
+}
+
 TEST_F(ValueTest, ARowChangedAwayByAnotherWriterIsReportedNotSilentlyLost) {
   exec("INSERT INTO Werte (Nr, Zahl) VALUES (1, 1)");
   ValueSet rs(&db);
@@ -292,16 +344,39 @@ TEST_F(ValueTest, ASetWithoutConnectionUsesTheHostsAndFailsCleanlyWithoutOne) {
   EXPECT_FALSE(rs.FetchNext());
 }
 
-TEST_F(ValueTest, AMissingTableIsAFailedOpenWithTheDriversText) {
+TEST_F(ValueTest, AMissingTableOrColumnIsAFailedOpenWithTheDriversText) {
+  exec("INSERT INTO Werte (Nr, Zahl) VALUES (1, 7)");
   class Missing : public QlbDBRecSet {
    public:
-    using QlbDBRecSet::QlbDBRecSet;
-    CString GetDefaultSQL() override { return "[Gibtsnicht]"; }
-    void DoFieldExchange(CFieldExchange* pFX) override { RFX_Long(pFX, "[Nr]", nr); }
+    Missing(CDatabase* db, const char* table, const char* column) : QlbDBRecSet(db), table_(table), column_(column) {}
+    CString GetDefaultSQL() override { return table_; }
+    void DoFieldExchange(CFieldExchange* pFX) override {
+      RFX_Long(pFX, "[Nr]", nr);
+      RFX_Long(pFX, column_, zahl);
+    }
     LONG nr = 0;
-  } rs(&db);
-  EXPECT_FALSE(rs.Open());
-  EXPECT_NE(rs.LastError().Find("Gibtsnicht"), -1) << rs.LastError().c_str();
+    LONG zahl = 0;
+
+   private:
+    const char* table_;
+    const char* column_;
+  };
+  struct Case {
+    const char* table;
+    const char* column;
+    const char* filter;
+    const char* named;  // what the driver's text names
+  };
+  // A name in brackets that is no column must never read as a text of its own.
+  const Case cases[] = {{"[Gibtsnicht]", "[Zahl]", "", "Gibtsnicht"},
+                        {"[Werte]", "[Zhal]", "", "Zhal"},
+                        {"[Werte]", "[Zahl]", "[Nmae] = 'Nmae'", "Nmae"}};
+  for (const Case& c : cases) {
+    Missing rs(&db, c.table, c.column);
+    rs.m_strFilter = c.filter;
+    EXPECT_FALSE(rs.Open()) << c.named;
+    EXPECT_NE(rs.LastError().Find(c.named), -1) << rs.LastError().c_str();
+  }
 }
 
 TEST_F(ValueTest, JoinedTablesAreReadButNotWritten) {

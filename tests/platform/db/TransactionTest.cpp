@@ -173,4 +173,21 @@ TEST_F(TransactionTest, ALockedDatabaseGivesAClearErrorAfterABoundedWait) {
   EXPECT_TRUE(accounts.Update()) << accounts.LastError().c_str();
 }
 
+TEST_F(TransactionTest, AConnectStringWithoutAWaitOfItsOwnGetsABoundedOne) {
+  pid_t child = startChild();
+  CDatabase other;
+  std::string error;
+  ASSERT_TRUE(kiv::db::openDatabase(other, "DRIVER=SQLite3;Database=" + file + ";", error)) << error;
+  auto start = std::chrono::steady_clock::now();
+  try {
+    other.ExecuteSQL("UPDATE Konten SET Saldo = 0");
+    ADD_FAILURE() << "the other process holds the database";
+  } catch (const CDBException& e) {
+    EXPECT_NE(e.m_strError.Find("locked"), -1) << e.m_strError.c_str();
+  }
+  // Left to itself the driver waits 200 seconds.
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 30.0);
+  kill9(child);
+}
+
 }  // namespace

@@ -282,6 +282,22 @@ TEST_F(DisclearRun, RowsThatDoNotQualifyAreCountedAndStayOpen) {
   EXPECT_FALSE(fs::exists(company + "/work/DTAUS1_A.2"));
 }
 
+// A currency table without a home currency converts nothing: no amount goes
+// out unconverted in another currency, every row is left out and stays open.
+TEST_F(DisclearRun, WithoutAHomeCurrencyNothingIsWritten) {
+  sql("UPDATE Laender SET HauswaehrungJN = 0");
+  add({{.nr = 1}, {.nr = 2, .waehrung = "DEM"}});
+  auto r = run(1,
+               "expect-window 30001\n"
+               "click 1\n"
+               "answer ok number=44431 text=\"2 Zahlung(en) konnten nicht übernommen werden und bleiben offen.\\n"
+               "Bitte prüfen Sie dort Bankleitzahl, Kontonummer, Name, Betrag und Währung.\"\n"
+               "answer ok number=44425\n");
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  EXPECT_TRUE(contains(r.out, "result=0")) << r.out;
+  EXPECT_EQ(rows("DruckKopie = 0"), 2);
+}
+
 // Rows a run that was never finished left marked are written again; those
 // left out now are open again and are not marked done with the others.
 TEST_F(DisclearRun, RowsLeftMarkedAndLeftOutNowAreOpenAgain) {

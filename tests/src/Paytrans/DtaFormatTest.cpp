@@ -238,6 +238,21 @@ TEST(DtaFormat, NamesInTheFormatsCharacterSet) {
   }
 }
 
+// A text key comes from the table as typed: what the format does not take
+// never reaches the record.
+TEST(DtaFormat, TextKeyInTheFormatsCharacters) {
+  struct Case {
+    const char* key;
+    const char* inRecord;
+  } cases[] = {{"53", "53"}, {"", "51"}, {"5\n", "5 "}, {"a1", " 1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    DTA_ZAHLUNG z = payment();
+    z.strTextschluessel = c.key;
+    EXPECT_EQ(Dta_CField(build(z).c, 45, 2), c.inRecord);
+  }
+}
+
 namespace {
 
 class WriterTest : public ::testing::Test {

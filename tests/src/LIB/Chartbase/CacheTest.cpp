@@ -93,22 +93,25 @@ struct MissingTable {
   int ok;
   const char* firstLine;
   const char* secondLine;  // null: no caller line
+  long slot1;              // Nr of the second cached row afterwards
 };
 
 TEST_F(Cache, TableThatCannotBeOpenedIsReported) {
   const MissingTable cases[] = {
-      {"Konstanten", nullptr, 0, "[Konstanten] konnte nicht geöffnet weren", nullptr},
+      {"Konstanten", nullptr, 0, "[Konstanten] konnte nicht geöffnet weren", nullptr, 0},
       {"Konstanten", "Buchen", 0, "[Konstanten] konnte nicht geöffnet weren",
-       "Dadurch sind für \"Buchen\" u.a. keine Festkonten verfügbar!"},
+       "Dadurch sind für \"Buchen\" u.a. keine Festkonten verfügbar!", 0},
       {"Laender", "Lohn 100%", 0, "[Laender] konnte nicht geöffnet weren",
-       "Dadurch sind für \"Lohn 100%\" u.a. keine EU-Land- und Drittland-Informationen verfügbar!"},
+       "Dadurch sind für \"Lohn 100%\" u.a. keine EU-Land- und Drittland-Informationen verfügbar!", 1},
   };
   for (const MissingTable& c : cases) {
+    { Chartbase loadedBefore; }
     company.exec(std::string("ALTER TABLE ") + c.table + " RENAME TO Weg");
     {
       int ok = -1;
       Chartbase constants(&ok, c.caller);
       EXPECT_EQ(ok, c.ok) << c.table;
+      EXPECT_EQ(Chartbase::Kiv_KonstArray[1].Nr, c.slot1) << c.table;
       std::vector<std::string> boxes = company.takeBoxes();
       ASSERT_EQ(boxes.size(), 1u) << c.table;
       std::string expected = std::string(c.firstLine) + "\n" + (c.secondLine ? std::string(c.secondLine) + "\n" : "");

@@ -63,6 +63,11 @@ ConstantsCompany::~ConstantsCompany() {
 
 std::string ConstantsCompany::connectString() const { return kiv::db::companyConnectString(folder_ + "kiv.db"); }
 
+void ConstantsCompany::reconnect(int lockTimeoutMs) {
+  db_.Close();
+  db_.OpenEx(kiv::db::companyConnectString(folder_ + "kiv.db", lockTimeoutMs).c_str());
+}
+
 std::string ConstantsCompany::programDir() { return std::string(KIV_PROGRAM_DIR) + "/"; }
 
 void ConstantsCompany::exec(const std::string& sql) { side_.ExecuteSQL(sql.c_str()); }
@@ -89,6 +94,19 @@ std::vector<std::string> ConstantsCompany::takeInternalErrors() {
   for (; transcriptSeen_ < lines.size(); ++transcriptSeen_)
     if (lines[transcriptSeen_].rfind("internal-error", 0) == 0) errors.push_back(lines[transcriptSeen_]);
   return errors;
+}
+
+ReadLock::ReadLock(const ConstantsCompany& company) {
+  db_.OpenEx(company.connectString().c_str());
+  db_.BeginTrans();
+  CRecordset set(&db_);
+  set.Open(CRecordset::snapshot, "SELECT COUNT(*) FROM Konstanten", CRecordset::readOnly);
+  set.Close();
+}
+
+ReadLock::~ReadLock() {
+  db_.Rollback();
+  db_.Close();
 }
 
 Combo::Combo(DWORD style) {

@@ -31,6 +31,9 @@ class ConstantsCompany : public kiv::HostServices, public kiv::Desktop {
 
   const std::string& folder() const { return folder_; }
   std::string connectString() const;
+  // Opens the host's connection again with a shorter wait for locks held by
+  // other connections; before anything is built on the connection.
+  void reconnect(int lockTimeoutMs);
 
   CDatabase* connection() override { return &db_; }
   std::string connectSaveClose() override { return connectString(); }
@@ -52,6 +55,17 @@ class ConstantsCompany : public kiv::HostServices, public kiv::Desktop {
   CDatabase side_;
   std::vector<std::string> boxes_;
   size_t transcriptSeen_ = 0;
+};
+
+// Another connection that has read the company database inside a transaction
+// of its own, so that no other connection can commit a write while it lives.
+class ReadLock {
+ public:
+  explicit ReadLock(const ConstantsCompany& company);
+  ~ReadLock();
+
+ private:
+  CDatabase db_;
 };
 
 // A combo box in a window of its own, and what it shows.

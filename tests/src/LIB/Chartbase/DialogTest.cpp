@@ -159,6 +159,16 @@ TEST_F(Dialogs, DunningTextsAreWrittenAllOrNone) {
   EXPECT_EQ(company.query("SELECT COALESCE(Mahntext, '') FROM Konstanten WHERE Nr = 5"), "");
 }
 
+TEST_F(Dialogs, DunningTextsThatCannotBeCommittedAreReported) {
+  company.reconnect(100);
+  EXPECT_TRUE(scripted("expect-window 28051\nset 1017 Neu\nclick 1\nanswer ok\n", [&] {
+    Chartbase constants;
+    konsttest::ReadLock reader(company);
+    EXPECT_EQ(constants.EditMahntext(0), 0);
+  }));
+  EXPECT_EQ(company.query("SELECT COALESCE(Mahntext, '') FROM Konstanten WHERE Nr = 1"), "");
+}
+
 class StandardBookings : public Dialogs {
  protected:
   void SetUp() override {

@@ -59,7 +59,8 @@ TEST_F(Periode, NoBeginAnywhereIsReportedWhateverTheDate) {
 }
 
 TEST_F(Periode, FirstOpenPeriodFromTheStoredValue) {
-  const std::pair<const char*, int> cases[] = {{"0", 1}, {"NULL", 1}, {"13.9", 13}, {"25", 25}, {"26", -1}, {"-2", -2}};
+  const std::pair<const char*, int> cases[] = {{"0", 1},   {"NULL", 1}, {"13.9", 13},  {"25", 25},
+                                               {"26", -1}, {"-2", -2},  {"1e12", -1}};
   Chartbase constants;
   for (const auto& [stored, period] : cases) {
     company.exec(std::string("UPDATE Konstanten SET Nummernkreis = ") + stored + " WHERE Nr = 12");
@@ -77,6 +78,26 @@ TEST_F(Periode, NumberRangeAdvancesByTheIncrementAndZeroCountsAsOne) {
   EXPECT_EQ(value, 52);
   EXPECT_EQ(constants.ReadNkr(3), 52);
   EXPECT_EQ(company.query("SELECT Nummernkreis FROM Konstanten WHERE Nr = 3"), "52");
+}
+
+// A number whose advance cannot be committed was never handed out: the caller
+// gets 0 and the next advance gives that number again.
+TEST_F(Periode, NumberRangeThatCannotBeCommittedHandsOutNothing) {
+  company.exec("UPDATE Konstanten SET Nummernkreis = 41 WHERE Nr = 3");
+  company.reconnect(100);
+  Chartbase constants;
+  double value = -1;
+  {
+    konsttest::ReadLock reader(company);
+    constants.WriteNkr(&value, 3, 1);
+  }
+  EXPECT_EQ(value, 0);
+  std::vector<std::string> boxes = company.takeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rfind("[Konstanten]", 0), 0u) << boxes[0];
+  EXPECT_EQ(company.query("SELECT Nummernkreis FROM Konstanten WHERE Nr = 3"), "41");
+  constants.WriteNkr(&value, 3, 1);
+  EXPECT_EQ(value, 42);
 }
 
 TEST_F(Periode, MissingNumberRangeReadsZeroAndIsNotWritten) {
