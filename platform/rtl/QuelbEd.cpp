@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "AppServices.h"
+#include "DateText.h"
 #include "EventSink.h"
 #include "Money.h"
 #include "StandardControls.h"
@@ -93,13 +94,6 @@ std::string number(double value) {
   return out.str();
 }
 
-bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int daysIn(int month, int year) {
-  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && isLeap(year) ? 29 : days[month - 1];
-}
-
 // "1.3.2024", "01.03.24": day, month and year; a two-digit year lies in 1950 to 2049.
 bool parseDate(std::string text, QlbDate& date) {
   text.erase(0, text.find_first_not_of(' '));
@@ -118,7 +112,7 @@ bool parseDate(std::string text, QlbDate& date) {
   }
   int d = parts[0], m = parts[1], y = parts[2];
   if (yearDigits <= 2) y += y < 50 ? 2000 : 1900;
-  if (y < 1 || m < 1 || m > 12 || d < 1 || d > daysIn(m, y)) return false;
+  if (!kiv::isValidDate(y, m, d)) return false;
   date = QlbDate(y, m, d);
   return true;
 }

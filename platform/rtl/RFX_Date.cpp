@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "DateText.h"
+
 namespace {
 
 // Digits of text[from, from + count) as a number; -1 when one is no digit.
@@ -21,7 +23,7 @@ bool parseDate(std::string_view text, QlbDate& date) {
   int y = digits(text, 0, 4);
   int m = digits(text, dashed ? 5 : 4, 2);
   int d = digits(text, dashed ? 8 : 6, 2);
-  if (y <= 0 || m < 1 || m > 12 || d < 1 || d > 31) return false;
+  if (!kiv::isValidDate(y, m, d)) return false;
   date = QlbDate(y, m, d);
   return true;
 }

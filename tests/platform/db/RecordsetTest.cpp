@@ -226,6 +226,16 @@ TEST_F(ValueTest, ChangingOneColumnLeavesADateTheSetCannotReadAsItIs) {
   EXPECT_EQ(stored().front(), "2025-01-02");
 }
 
+TEST_F(ValueTest, ADayTheMonthDoesNotHaveReadsAsNoDate) {
+  exec("INSERT INTO Werte (Nr, Datum) VALUES (1, '2026-02-31'), (2, '2025-02-29'), (3, '2024-02-29'), (4, '2026-04-31')");
+  ValueSet rs(&db);
+  rs.m_strSort = "Nr";
+  ASSERT_TRUE(rs.Open());
+  std::vector<QlbDate> read;
+  for (; !rs.IsEOF(); rs.MoveNext()) read.push_back(rs.m_Datum);
+  EXPECT_EQ(read, (std::vector<QlbDate>{QlbDate(), QlbDate(), QlbDate(2024, 2, 29), QlbDate()}));
+}
+
 TEST_F(ValueTest, ARowChangedAwayByAnotherWriterIsReportedNotSilentlyLost) {
   exec("INSERT INTO Werte (Nr, Zahl) VALUES (1, 1)");
   ValueSet rs(&db);
