@@ -4,26 +4,13 @@
 #include <cstring>
 
 #include "CRecordset.h"
+#include "Utf8.h"
 
 using kiv::afxdb::CellKind;
 using kiv::afxdb::CellValue;
 using kiv::afxdb::FieldCodec;
 
 namespace kiv::afxdb {
-
-void cutUtf8(std::string& text, int maxChars, int maxBytes) {
-  size_t pos = 0;
-  int chars = 0;
-  while (pos < text.size()) {
-    unsigned char lead = static_cast<unsigned char>(text[pos]);
-    size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-    if (maxChars >= 0 && chars == maxChars) break;
-    if (maxBytes >= 0 && pos + length > static_cast<size_t>(maxBytes)) break;
-    pos += length;
-    ++chars;
-  }
-  if (pos < text.size()) text.resize(pos);
-}
 
 bool FieldCodec::matches(const void* member, int64_t i, double d, std::string_view s, int maxLength) const {
   CellValue v;
@@ -103,7 +90,7 @@ class StringCodec final : public FieldCodec {
   }
   void normalise(std::string& text, int maxLength) const override {
     // No more bytes than characters allowed: nothing to cut.
-    if (text.size() > static_cast<size_t>(maxLength)) kiv::afxdb::cutUtf8(text, maxLength, -1);
+    if (text.size() > static_cast<size_t>(maxLength)) text.resize(kiv::utf8Head(text, static_cast<size_t>(maxLength)).size());
   }
   bool matches(const void* m, int64_t i, double d, std::string_view s, int maxLength) const override {
     const std::string& text = static_cast<const CString*>(m)->str();
@@ -132,7 +119,7 @@ class BufferCodec final : public FieldCodec {
     return true;
   }
   void normalise(std::string& text, int maxLength) const override {
-    if (text.size() + 1 > static_cast<size_t>(maxLength)) kiv::afxdb::cutUtf8(text, -1, maxLength - 1);
+    if (text.size() + 1 > static_cast<size_t>(maxLength)) text.resize(kiv::utf8FitBytes(text, static_cast<size_t>(maxLength - 1)));
   }
 };
 

@@ -46,10 +46,6 @@ class FieldCodec {
   virtual bool matches(const void* member, int64_t i, double d, std::string_view s, int maxLength) const;
 };
 
-// Cuts a UTF-8 text to at most maxChars characters and maxBytes bytes without
-// splitting a character (a negative limit does not apply).
-void cutUtf8(std::string& text, int maxChars, int maxBytes);
-
 }  // namespace kiv::afxdb
 
 class CFieldExchange {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "SqlText.h"
+#include "Utf8.h"
 
 IMPLEMENT_DYNAMIC(CRecordset, CObject)
 
@@ -60,7 +61,7 @@ std::string rawCell(const char* bytes, size_t size, SQLLEN indicator, SQLSMALLIN
   bool cut = indicator == SQL_NO_TOTAL || indicator >= static_cast<SQLLEN>(size);
   if (cType == SQL_C_CHAR && size > 0 && indicator != SQL_NULL_DATA && cut) {
     std::string text(bytes, strnlen(bytes, size - 1));
-    kiv::afxdb::cutUtf8(text, -1, static_cast<int>(text.size()));
+    text.resize(kiv::utf8CompleteLength(text));
     std::fill(cell.begin() + static_cast<std::ptrdiff_t>(text.size()), cell.end(), '\0');
   }
   cell.append(reinterpret_cast<const char*>(&indicator), sizeof indicator);

@@ -10,6 +10,7 @@
 #include "AfxMessageBox.h"
 #include "StandardControls.h"
 #include "Transcript.h"
+#include "Utf8.h"
 #include "Window.h"
 
 namespace {
@@ -225,9 +226,7 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
 
 void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars) {
   if (dx->m_bSaveAndValidate) {
-    int characters = 0;
-    for (char c : value.str()) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    if (characters > maxChars) {
+    if (static_cast<long long>(kiv::utf8Count(value.str())) > maxChars) {
       tell("Bitte geben Sie höchstens " + std::to_string(maxChars) + " Zeichen ein.");
       dx->Fail();
     }

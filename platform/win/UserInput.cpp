@@ -5,6 +5,7 @@
 
 #include "DialogManager.h"
 #include "StandardControls.h"
+#include "Utf8.h"
 #include "Window.h"
 
 namespace kiv::input {
@@ -17,14 +18,7 @@ bool isEdit(HWND h) { return sameClass(h, "Edit"); }
 
 // Characters, not bytes, count against an edit's limit.
 std::string cutToCharacters(std::string_view text, int limit) {
-  int seen = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      if (seen == limit) return std::string(text.substr(0, i));
-      ++seen;
-    }
-  }
-  return std::string(text);
+  return limit < 0 ? std::string(text) : std::string(utf8Head(text, static_cast<size_t>(limit)));
 }
 
 HWND topLevelOf(HWND hwnd) {

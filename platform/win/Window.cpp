@@ -9,6 +9,7 @@
 #include "MessageQueue.h"
 #include "StandardControls.h"
 #include "Transcript.h"
+#include "Utf8.h"
 
 namespace kiv {
 
@@ -153,14 +154,8 @@ void setWindowText(HWND hwnd, std::string_view text) {
 }
 
 int copyText(std::string_view text, char* buffer, int size) {
-  if (!buffer || size <= 0) return 0;
-  size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
-  // Step back over continuation bytes so a cut never splits a character.
-  if (n < text.size())
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-  std::memcpy(buffer, text.data(), n);
-  buffer[n] = '\0';
-  return static_cast<int>(n);
+  if (size <= 0) return 0;
+  return static_cast<int>(copyBounded(buffer, static_cast<size_t>(size), text));
 }
 
 std::vector<HWND> descendants(HWND parent) {

@@ -49,12 +49,8 @@ FILE* openWhole(std::string_view path, const char* mode) {
 // The length of the text without a last character that the end of the text
 // cut short; the whole length when that would leave nothing.
 size_t completeLength(const char* text, size_t length) {
-  size_t lead = length;
-  while (lead > 0 && length - lead < 3 && (static_cast<unsigned char>(text[lead - 1]) & 0xC0) == 0x80) --lead;
-  if (lead == 0) return length;
-  unsigned char c = static_cast<unsigned char>(text[lead - 1]);
-  size_t needed = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-  return lead - 1 + needed > length && lead > 1 ? lead - 1 : length;
+  size_t whole = kiv::utf8CompleteLength(std::string_view(text, length));
+  return whole > 0 ? whole : length;
 }
 
 // What the writers put out; nothing goes to a missing stream, which the

@@ -30,6 +30,15 @@ size_t utf8Count(std::string_view text) {
   return count;
 }
 
+size_t utf8CompleteLength(std::string_view text) {
+  size_t lead = text.size();
+  while (lead > 0 && text.size() - lead < 3 && isContinuation(text[lead - 1])) --lead;
+  if (lead == 0) return text.size();
+  unsigned char c = static_cast<unsigned char>(text[lead - 1]);
+  size_t needed = (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+  return lead - 1 + needed > text.size() ? lead - 1 : text.size();
+}
+
 std::string_view utf8Head(std::string_view text, size_t count) {
   size_t pos = 0;
   for (size_t seen = 0; pos < text.size(); ++pos) {

@@ -15,6 +15,9 @@ size_t utf8FitBytes(std::string_view text, size_t maxBytes);
 size_t copyBounded(char* buffer, size_t size, std::string_view text);
 
 size_t utf8Count(std::string_view text);
+// The length of the text without a last character that the end of the text
+// cuts short (a driver or a reader filled a buffer by bytes).
+size_t utf8CompleteLength(std::string_view text);
 // The first or the last count characters of the text (the whole text when shorter).
 std::string_view utf8Head(std::string_view text, size_t count);
 std::string_view utf8Tail(std::string_view text, size_t count);
