@@ -1,9 +1,10 @@
 #include "CommandLine.h"
 
 #include <cctype>
+#include <string>
 
+#include "DateText.h"
 #include "HostError.h"
-#include "Integer.h"
 
 namespace kivhost {
 
@@ -46,15 +47,11 @@ QlbDate parseDate(const std::string& text) {
   if (text.size() != 10) throw bad();
   for (size_t i = 0; i < text.size(); ++i)
     if ((i == 4 || i == 7) ? text[i] != '-' : !std::isdigit(static_cast<unsigned char>(text[i]))) throw bad();
-  auto year = parseInteger(text.substr(0, 4), 1, 9999);
-  auto month = parseInteger(text.substr(5, 2), 1, 12);
-  auto day = parseInteger(text.substr(8, 2), 1, 31);
-  if (!year || !month || !day) throw bad();
-  static const int daysIn[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  bool leap = (*year % 4 == 0 && *year % 100 != 0) || *year % 400 == 0;
-  int last = daysIn[*month - 1] + (*month == 2 && leap ? 1 : 0);
-  if (*day > last) throw bad();
-  return QlbDate(static_cast<int>(*year), static_cast<int>(*month), static_cast<int>(*day));
+  int year = std::stoi(text.substr(0, 4));
+  int month = std::stoi(text.substr(5, 2));
+  int day = std::stoi(text.substr(8, 2));
+  if (!kiv::isValidDate(year, month, day)) throw bad();
+  return QlbDate(year, month, day);
 }
 
 }  // namespace kivhost
