@@ -28,7 +28,7 @@ int Host::start(int32_t id, const EntryValue& launch, const EntryValue& second) 
   void* entry = libraries_.entry(module->libraryPath(), module->entry, what);
 
   std::vector<intptr_t> arguments{launch.value, second.value};
-  arguments.resize(static_cast<size_t>(entryValueCount(module->entry)));
+  arguments.resize(static_cast<size_t>(module->values));
   kiv::Transcript::instance().record("module-start",
                                      {{"id", std::to_string(id)}, {"param", launch.shown}, {"second", second.shown}});
   Qlb_AppModSetResult(0);
