@@ -5,6 +5,7 @@
 #include "kivtest/kivtest.h"
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 using kivtest::runKivhost;
 using kivtest::TempDir;
@@ -27,6 +28,15 @@ TEST(Modules, ListsEveryTableFileInIdOrder) {
   for (const std::string& line : modules.lines())
     if (line.starts_with("7000")) ours.push_back(line);
   EXPECT_EQ(ours, expected);
+}
+
+TEST(Modules, ATestModuleTakesThePlaceOfTheProgramsModuleOfItsId) {
+  TempDir extra;
+  kivtest::writeFile(extra / "Ersatz.tsv", "10058\tErsatz\tQuelb_Kiv6_Invoke\tBuchungslauf zum Test\n");
+  auto modules = runKivhost({"modules"}, {{"KIV_EXTRA_MODULES", extra.path()}});
+  ASSERT_EQ(modules.status, 0) << modules.err;
+  EXPECT_THAT(modules.out, HasSubstr("10058\tErsatz\tQuelb_Kiv6_Invoke\tBuchungslauf zum Test\n")) << modules.out;
+  EXPECT_THAT(modules.out, Not(HasSubstr("10058\tPostrun"))) << modules.out;
 }
 
 TEST(Modules, MalformedTableNamesFileAndLine) {
