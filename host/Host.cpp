@@ -6,6 +6,7 @@
 #include "CompanyDatabase.h"
 #include "HostError.h"
 #include "Transcript.h"
+#include "WinApi.h"
 
 namespace kivhost {
 
@@ -40,6 +41,14 @@ int Host::start(int32_t id, const EntryValue& launch, const EntryValue& second) 
   int result = callEntry(entry, arguments);
   kiv::Transcript::instance().record("module-end", {{"id", std::to_string(id)}, {"result", std::to_string(result)}});
   return result;
+}
+
+void Host::runPostedMessages() {
+  MSG msg;
+  while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) break;
+    DispatchMessage(&msg);
+  }
 }
 
 int Host::call(const std::string& library, const std::string& symbol, const ArgumentList& arguments) {

@@ -70,7 +70,13 @@ ModuleTable ModuleTable::read(const std::vector<ModuleSource>& sources) {
       throw HostError(exitFailed, "Der Ordner der Modultabelle " + source.tableFolder +
                                       " kann nicht gelesen werden: " + error.message() + ".");
     std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) readFile(file, source.libraryFolder, table.records_);
+    std::vector<ModuleRecord> own;
+    for (const fs::path& file : files) readFile(file, source.libraryFolder, own);
+    // A later source (the test modules) may give an id of an earlier one: its line wins.
+    std::erase_if(table.records_, [&](const ModuleRecord& earlier) {
+      return std::any_of(own.begin(), own.end(), [&](const ModuleRecord& r) { return r.id == earlier.id; });
+    });
+    table.records_.insert(table.records_.end(), own.begin(), own.end());
   }
   std::stable_sort(table.records_.begin(), table.records_.end(),
                    [](const ModuleRecord& a, const ModuleRecord& b) { return a.id < b.id; });
