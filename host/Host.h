@@ -56,8 +56,14 @@ class Host final : public kiv::HostServices {
   std::string userIniPath() override { return company_.userIni(); }
   std::string appIniPath() override { return company_.appIni(); }
 
+  // Why the run has no connection any more (a switch back that failed twice);
+  // empty while the connection is well. The run then ends as failed.
+  const std::string& connectionLost() const { return lost_; }
+
  private:
-  bool open(const std::string& connectText, std::string& error);
+  bool open(const std::string& connectText, bool readOnly, std::string& error);
+  bool reopen(const std::string& connectText);
+  void loseConnection(const std::string& why);
 
   struct Running {
     int32_t id;
@@ -69,6 +75,7 @@ class Host final : public kiv::HostServices {
   std::string connectString_;
   CDatabase database_;
   std::string openConnect_;  // what database_ is open on; empty while closed
+  std::string lost_;
   Libraries libraries_;
   std::vector<Running> running_;
 };

@@ -57,6 +57,19 @@ void readFile(const fs::path& file, const std::string& libraryFolder, std::vecto
 
 }  // namespace
 
+namespace {
+
+void sortAndCheck(std::vector<ModuleRecord>& records) {
+  std::stable_sort(records.begin(), records.end(),
+                   [](const ModuleRecord& a, const ModuleRecord& b) { return a.id < b.id; });
+  for (size_t i = 1; i < records.size(); ++i)
+    if (records[i].id == records[i - 1].id)
+      fail(records[i].origin,
+           "Modulnummer " + std::to_string(records[i].id) + " steht schon in " + records[i - 1].origin + ".");
+}
+
+}  // namespace
+
 ModuleTable ModuleTable::read(const std::vector<ModuleSource>& sources) {
   ModuleTable table;
   for (const ModuleSource& source : sources) {
@@ -70,20 +83,18 @@ ModuleTable ModuleTable::read(const std::vector<ModuleSource>& sources) {
       throw HostError(exitFailed, "Der Ordner der Modultabelle " + source.tableFolder +
                                       " kann nicht gelesen werden: " + error.message() + ".");
     std::sort(files.begin(), files.end());
-    std::vector<ModuleRecord> own;
-    for (const fs::path& file : files) readFile(file, source.libraryFolder, own);
-    // A later source (the test modules) may give an id of an earlier one: its line wins.
-    std::erase_if(table.records_, [&](const ModuleRecord& earlier) {
-      return std::any_of(own.begin(), own.end(), [&](const ModuleRecord& r) { return r.id == earlier.id; });
-    });
-    table.records_.insert(table.records_.end(), own.begin(), own.end());
+    std::vector<ModuleRecord> records;
+    for (const fs::path& file : files) readFile(file, source.libraryFolder, records);
+    if (source.replaces) {
+      sortAndCheck(records);
+      std::erase_if(table.records_, [&](const ModuleRecord& known) {
+        return std::binary_search(records.begin(), records.end(), known,
+                                  [](const ModuleRecord& a, const ModuleRecord& b) { return a.id < b.id; });
+      });
+    }
+    table.records_.insert(table.records_.end(), records.begin(), records.end());
   }
-  std::stable_sort(table.records_.begin(), table.records_.end(),
-                   [](const ModuleRecord& a, const ModuleRecord& b) { return a.id < b.id; });
-  for (size_t i = 1; i < table.records_.size(); ++i)
-    if (table.records_[i].id == table.records_[i - 1].id)
-      fail(table.records_[i].origin, "Modulnummer " + std::to_string(table.records_[i].id) +
-                                         " steht schon in " + table.records_[i - 1].origin + ".");
+  sortAndCheck(table.records_);
   return table;
 }
 
@@ -95,7 +106,7 @@ std::vector<ModuleSource> ModuleTable::standardSources(const std::string& progra
   if (const char* extra = std::getenv("KIV_EXTRA_MODULES"); extra && *extra) {
     std::string folder = extra;
     if (folder.back() != '/') folder += '/';
-    sources.push_back({folder, folder, true});
+    sources.push_back({folder, folder, true, true});
   }
   return sources;
 }

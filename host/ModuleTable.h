@@ -23,6 +23,9 @@ struct ModuleSource {
   std::string tableFolder;
   std::string libraryFolder;
   bool required = true;  // a missing folder is an error, not an empty table
+  // Its modules take the place of those the sources before give under the
+  // same id (a test's stand-in for a module of the program).
+  bool replaces = false;
 };
 
 // Library and entry names end up in a file name and a symbol lookup: only
@@ -32,7 +35,8 @@ bool isPlainName(const std::string& text);
 class ModuleTable {
  public:
   // Reads every *.tsv file of each source, in name order. A malformed line or
-  // an id given twice is a HostError naming the file and line.
+  // an id given twice within the sources that replace nothing is a HostError
+  // naming the file and line.
   static ModuleTable read(const std::vector<ModuleSource>& sources);
 
   // The program's own table, and the test modules that KIV_EXTRA_MODULES names.

@@ -59,6 +59,7 @@ int runOnCompany(const std::string& dir, const SessionOptions& options, Work wor
     host.openCompanyDatabase();
     work(host);
     session.finish();
+    if (!host.connectionLost().empty()) throw HostError(exitFailed, host.connectionLost());
   } catch (const HostError& error) {
     status = error.status();
     failure = error.what();

@@ -31,6 +31,15 @@ TEST(Modules, ListsEveryTableFileInIdOrder) {
   EXPECT_EQ(ours, expected);
 }
 
+TEST(Modules, ATestModuleTakesThePlaceOfTheProgramsModuleOfItsId) {
+  TempFolder extra;
+  kivtest::writeFile(extra / "Ersatz.tsv", "10058\tErsatz\tQuelb_Kiv6_Invoke\tBuchungslauf zum Test\n");
+  auto modules = runKivhost({"modules"}, {{"KIV_EXTRA_MODULES", extra.path()}});
+  ASSERT_EQ(modules.status, 0) << modules.err;
+  EXPECT_TRUE(contains(modules.out, "10058\tErsatz\tQuelb_Kiv6_Invoke\tBuchungslauf zum Test\n")) << modules.out;
+  EXPECT_FALSE(contains(modules.out, "10058\tPostrun")) << modules.out;
+}
+
 TEST(Modules, MalformedTableNamesFileAndLine) {
   struct Case {
     std::string text;
