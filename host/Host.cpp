@@ -44,6 +44,14 @@ int Host::start(int32_t id, const EntryValue& launch, const EntryValue& second) 
   return result;
 }
 
+void Host::runPostedMessages() {
+  MSG msg;
+  while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) break;
+    DispatchMessage(&msg);
+  }
+}
+
 int Host::call(const std::string& library, const std::string& symbol, const ArgumentList& arguments) {
   if (!isPlainName(library) || !isPlainName(symbol))
     throw HostError(exitUsage, "Bibliothek und Einsprung bestehen nur aus Buchstaben, Ziffern und '_'.");

@@ -104,7 +104,10 @@ int commandRun(const std::vector<std::string>& words) {
   for (size_t i = 2; i < line.positional.size(); ++i) values.add(line.positional[i]);
   auto value = [&](size_t i) { return i < values.size() ? EntryValue{values.values()[i], values.shown(i)} : EntryValue{}; };
   return runOnCompany(line.positional[0], sessionOptionsOf(line),
-                      [&](Host& host) { host.start(*id, value(0), value(1)); });
+                      [&](Host& host) {
+                        host.start(*id, value(0), value(1));
+                        host.runPostedMessages();
+                      });
 }
 
 int commandCall(const std::vector<std::string>& words) {

@@ -149,6 +149,7 @@ std::string resolve(std::string name, int kind) {
   }
   std::vector<std::string> folders;
   if (kind == QlbIni::kUserSettings) folders = {folderOf(Qlb_IniUserPath()), Qlb_AppDataPath()};
+  else if (kind == QlbIni::kJoinFile) folders = {Qlb_AppDataPath(), kiv::programFolder() + "data/forms/"};
   else folders = {Qlb_AppDataPath(), kiv::programFolder()};
   std::string first;
   for (const auto& f : folders) {
