@@ -37,7 +37,9 @@ bool loadDemoCompany(CDatabase& db, std::string& error, const std::string& dataD
 bool createCompanyDatabase(const std::string& connect, bool demo, std::string& error,
                            const std::string& dataDir = std::string());
 
-// Opens a connection; false with the driver's message.
+// Opens a connection with the CDatabase options (openReadOnly: asks the
+// driver for a read-only one, and the connection refuses changes;
+// openExisting: never creates the database); false with the driver's message.
 bool openDatabase(CDatabase& db, const std::string& connect, std::string& error, DWORD options = 0);
 
 // Runs every statement of a script file inside one transaction.

@@ -1,9 +1,8 @@
 // A company whose database cannot serve is told why, each cause in its own
 // words, and opening a company never leaves a database file behind: only
 // kivhost init creates one.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,10 +10,10 @@
 
 #include "CompanyDatabase.h"
 #include "CompanyTest.h"
-#include "KivhostProcess.h"
 
-using kivtest::contains;
 using kivtest::runKivhost;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -46,9 +45,9 @@ TEST_P(BrokenDatabase, IsNamedForWhatItIsAndNoFileAppears) {
   GetParam().breakIt(company);
   const std::string before = kivtest::snapshot(temp.path());
   auto run = runKivhost({"run", company, "90010"});
-  EXPECT_EQ(run.status, 1) << run.out << run.err;
-  EXPECT_TRUE(contains(run.err, GetParam().says)) << run.err;
-  EXPECT_FALSE(contains(run.err, "leer")) << run.err;
+  EXPECT_EQ(run.status, 1) << run;
+  EXPECT_THAT(run.err, HasSubstr(GetParam().says));
+  EXPECT_THAT(run.err, Not(HasSubstr("leer")));
   EXPECT_EQ(kivtest::snapshot(temp.path()), before);
   EXPECT_FALSE(fs::exists("falsch.db"));
 }
@@ -81,8 +80,8 @@ TEST_F(LockedDatabase, HeldExclusivelyByAnotherProgramIsNamedAfterTheWait) {
   other.ExecuteSQL("BEGIN EXCLUSIVE");
   other.ExecuteSQL("UPDATE Konstanten SET Nr = Nr WHERE 0 = 1");
   auto run = runKivhost({"run", company, "90010"});
-  EXPECT_EQ(run.status, 1) << run.out << run.err;
-  EXPECT_TRUE(contains(run.err, "ist von einem anderen Programm gesperrt")) << run.err;
+  EXPECT_EQ(run.status, 1) << run;
+  EXPECT_THAT(run.err, HasSubstr("ist von einem anderen Programm gesperrt"));
   other.ExecuteSQL("ROLLBACK");
 }
 

@@ -1,63 +1,69 @@
 // A message file edited by a translator cannot crash a run: a posting run
 // with a stray "%" or a "%s" where the run passes a number goes on, shows
 // the text as it stands and reports it once as an internal error.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
-#include "PostrunCompany.h"
+#include "PostrunTesting.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
-// The program folder with its own copy of the message files.
-class ProgramWithMessages {
+// The program folder with its own copy of the data folder, whose message 10
+// of the posting run's set reads `line`.
+class ProgramWithMessage {
  public:
-  ProgramWithMessages() {
-    for (const auto& entry : fs::directory_iterator(KIV_PROGRAM_DIR)) {
+  explicit ProgramWithMessage(const std::string& line) {
+    for (const auto& entry : fs::directory_iterator(kivtest::programFolder())) {
+      const fs::path target = fs::path(folder_.path()) / entry.path().filename();
       if (entry.path().filename() == "data")
-        fs::copy(entry.path(), fs::path(folder_.path()) / "data", fs::copy_options::recursive);
+        fs::copy(entry.path(), target, fs::copy_options::recursive);
       else
-        fs::create_symlink(entry.path(), fs::path(folder_.path()) / entry.path().filename());
+        fs::create_symlink(entry.path(), target);
     }
+    const std::string file = folder_ / "data/messages/POSTRUN.msg";
+    std::istringstream in(kivtest::readFile(file));
+    std::string edited;
+    for (std::string l; std::getline(in, l);) edited += (l.rfind("10\t", 0) == 0 ? line : l) + "\n";
+    kivtest::writeFile(file, edited);
   }
   const std::string& path() const { return folder_.path(); }
 
  private:
-  kivtest::TempFolder folder_;
+  kivtest::TempDir folder_;
 };
 
 struct TextCase {
   const char* name;
-  const char* line;  // replaces message 10, shown with the period
+  const char* line;
   const char* shown;
 };
 
 class MessageTextsRun : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(MessageTextsRun, ATextThatDoesNotFitIsShownAsItStandsAndReportedOnce) {
-  PostrunCompany firma;
-  const std::string original = kivtest::readFile(std::string(KIV_PROGRAM_DIR) + "/data/messages/POSTRUN.msg");
-  ProgramWithMessages program;
-  std::string edited;
-  std::istringstream in(original);
-  for (std::string line; std::getline(in, line);) edited += (line.rfind("10\t", 0) == 0 ? GetParam().line : line) + "\n";
-  kivtest::writeFile(program.path() + "/data/messages/POSTRUN.msg", edited);
-  const std::string script = firma.folder() + "/../leer.kivs";
-  kivtest::writeFile(script, std::string("kiv-script 1\nexpect-window 10601\nset 1001 7\nclick 14\n"
-                                         "answer ok set=POSTRUN number=10 text=\"") +
-                                 GetParam().shown + "\"\nexpect-window 10601\nclick 2\n");
-  auto result = kivtest::runKivhost({"run", firma.folder(), "10058", "--script", script, "--today", "2024-03-15"},
-                                    {{"KIV_PROGRAM_DIR", program.path()}});
-  EXPECT_EQ(result.status, 0) << result.out << result.err;
-  size_t errors = 0;
-  for (const std::string& line : result.lines())
-    if (line.rfind("internal-error ", 0) == 0) ++errors;
-  EXPECT_EQ(errors, 1u) << result.out;
-  EXPECT_TRUE(contains(result.out, "Meldung 10 (Meldungsgruppe POSTRUN)")) << result.out;
+  postruntest::Firma firma;
+  ProgramWithMessage program(GetParam().line);
+  const kivtest::RunResult lauf =
+      kivtest::ModuleRun(firma, 10058)
+          .environment("KIV_PROGRAM_DIR", program.path())
+          .script({postruntest::periodeStarten(7),
+                   {"the box of the empty period", {"answer ok set=POSTRUN number=10 text=\"" + std::string(GetParam().shown) + "\""}},
+                   {"main dialog cancelled", {"expect-window 10601", "click 2"}}})
+          .run();
+  EXPECT_EQ(lauf.status, 0) << lauf;
+  std::vector<std::string> errors;
+  for (const std::string& line : lauf.lines)
+    if (line.starts_with("internal-error ")) errors.push_back(line);
+  ASSERT_EQ(errors.size(), 1u) << lauf;
+  EXPECT_THAT(errors[0], HasSubstr("Meldung 10 (Meldungsgruppe POSTRUN)"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
