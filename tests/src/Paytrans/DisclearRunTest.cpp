@@ -38,6 +38,18 @@ int count(const std::string& text, const std::string& part) {
   return n;
 }
 
+// A work file of the run, where the transcript says it was written.
+std::string workFile(const std::string& transcript, const std::string& name) {
+  const std::string key = "file-written path=";
+  for (size_t at = transcript.find(key); at != std::string::npos; at = transcript.find(key, at + 1)) {
+    size_t from = at + key.size();
+    std::string path = transcript.substr(from, transcript.find('\n', from) - from);
+    if (path.size() > name.size() && path.compare(path.size() - name.size() - 1, std::string::npos, "/" + name) == 0)
+      return path;
+  }
+  return {};
+}
+
 std::string quoted(const std::string& s) {
   std::string out = "'";
   for (char c : s) out += c == '\'' ? std::string("''") : std::string(1, c);
@@ -153,7 +165,7 @@ TEST_F(DisclearRun, OneSenderOneFileConfirmed) {
   EXPECT_TRUE(contains(r.out, "entry-end library=Paytrans entry=Disclear result=1")) << r.out;
   EXPECT_EQ(rows("DruckKopie = -1 AND BtxStatus = 0"), 3);
 
-  std::string work = readFile(company + "/work/DTAUS1_A.1");
+  std::string work = readFile(workFile(r.out, "DTAUS1_A.1"));
   EXPECT_EQ(work.size(), 128u + 3 * 256 + 128);
   EXPECT_EQ(work.substr(0, 7), "0128AGK");
   EXPECT_EQ(readFile(diskA + "DTAUS1"), work);
@@ -181,8 +193,8 @@ TEST_F(DisclearRun, DirectDebitsForEveryDebitKind) {
     auto r = run(kind, kChooseAndConfirm);
     ASSERT_EQ(r.status, 0) << r.err << r.out;
     EXPECT_TRUE(contains(r.out, "result=1")) << r.out;
-    EXPECT_EQ(readFile(company + "/work/DTAUS1_A.1").substr(0, 7), "0128ALK");
-    EXPECT_EQ(readFile(company + "/work/DTAUS1_A.1").substr(128 + 44, 2), "04");
+    EXPECT_EQ(readFile(workFile(r.out, "DTAUS1_A.1")).substr(0, 7), "0128ALK");
+    EXPECT_EQ(readFile(workFile(r.out, "DTAUS1_A.1")).substr(128 + 44, 2), "04");
     EXPECT_EQ(rows("DruckKopie = -1", "Lastschrift1"), 1);
     EXPECT_TRUE(contains(pdfText(r.out, 0), "SAMMEL-EINZIEHUNGSAUFTRAG"));
   }
@@ -201,11 +213,11 @@ TEST_F(DisclearRun, EverySenderItsOwnFileInSortOrder) {
                "answer ok number=44423 text=\"Bitte halten Sie 4 Diskette(n) bereit.\"\n"
                "answer ok number=44421\n"
                "answer ok number=44421\n"
-               "answer ok number=44422\n"
+               "answer yes number=44422\n"
                "answer ok number=44421\n"
-               "answer ok number=44422\n"
+               "answer yes number=44422\n"
                "answer ok number=44421\n"
-               "answer ok number=44422\n"
+               "answer yes number=44422\n"
                "answer yes number=44428\n");
   ASSERT_EQ(r.status, 0) << r.err << r.out;
   EXPECT_TRUE(contains(r.out, "result=4")) << r.out;
@@ -217,7 +229,7 @@ TEST_F(DisclearRun, EverySenderItsOwnFileInSortOrder) {
                {"50010060", "0001234567", '1'}};
   for (int n = 1; n <= 4; ++n) {
     SCOPED_TRACE(n);
-    std::string file = readFile(company + "/work/DTAUS1_A." + std::to_string(n));
+    std::string file = readFile(workFile(r.out, "DTAUS1_A." + std::to_string(n)));
     ASSERT_EQ(file.size(), 128u + 256 + 128);
     EXPECT_EQ(file.substr(7, 8), files[n - 1].blz);
     EXPECT_EQ(file.substr(60, 10), files[n - 1].konto);
@@ -225,7 +237,7 @@ TEST_F(DisclearRun, EverySenderItsOwnFileInSortOrder) {
     EXPECT_EQ(file.substr(file.size() - 128, 5), "0128E");
   }
   // a DEM file carries the amount converted into marks
-  EXPECT_EQ(readFile(company + "/work/DTAUS1_A.1").substr(128 + 50, 11), "00000024145");
+  EXPECT_EQ(readFile(workFile(r.out, "DTAUS1_A.1")).substr(128 + 50, 11), "00000024145");
   EXPECT_EQ(rows("DruckKopie = -1"), 4);
 }
 
@@ -242,12 +254,12 @@ TEST_F(DisclearRun, DisketteCapacity) {
                "answer ok number=44423\n"
                "answer ok number=44421\n"
                "answer ok number=44421\n"
-               "answer ok number=44422\n"
+               "answer yes number=44422\n"
                "answer yes number=44428\n");
   ASSERT_EQ(r.status, 0) << r.err << r.out;
   EXPECT_TRUE(contains(r.out, "result=2")) << r.out;
-  EXPECT_EQ(readFile(company + "/work/DTAUS1_A.1").size(), 128u + 1412 * 256 + 128);
-  EXPECT_EQ(readFile(company + "/work/DTAUS1_A.2").size(), 128u + 256 + 128);
+  EXPECT_EQ(readFile(workFile(r.out, "DTAUS1_A.1")).size(), 128u + 1412 * 256 + 128);
+  EXPECT_EQ(readFile(workFile(r.out, "DTAUS1_A.2")).size(), 128u + 256 + 128);
   EXPECT_EQ(rows("DruckKopie = -1"), 1413);
 }
 
@@ -276,10 +288,10 @@ TEST_F(DisclearRun, RowsThatDoNotQualifyAreCountedAndStayOpen) {
   EXPECT_TRUE(contains(r.out, "result=1")) << r.out;
   EXPECT_EQ(rows("(Nr = 1 OR Nr = 10) AND DruckKopie = -1"), 2);
   EXPECT_EQ(rows("Nr <> 1 AND Nr <> 10 AND DruckKopie = 0 AND BtxStatus = 3"), 9);
-  std::string file = readFile(company + "/work/DTAUS1_A.1");
+  std::string file = readFile(workFile(r.out, "DTAUS1_A.1"));
   ASSERT_EQ(file.size(), 128u + 2 * 256 + 128);
   EXPECT_EQ(file.substr(128 + 256 + 79, 11), "99999999999");
-  EXPECT_FALSE(fs::exists(company + "/work/DTAUS1_A.2"));
+  EXPECT_EQ(workFile(r.out, "DTAUS1_A.2"), "");
 }
 
 // A currency table without a home currency converts nothing: no amount goes
@@ -298,14 +310,16 @@ TEST_F(DisclearRun, WithoutAHomeCurrencyNothingIsWritten) {
   EXPECT_EQ(rows("DruckKopie = 0"), 2);
 }
 
-// Rows a run that was never finished left marked are written again; those
-// left out now are open again and are not marked done with the others.
+// Rows a run that was never finished left marked are written again when the
+// user says they did not go out; those left out now are open again and are
+// not marked done with the others.
 TEST_F(DisclearRun, RowsLeftMarkedAndLeftOutNowAreOpenAgain) {
   add({{.nr = 1, .druckKopie = -2},
        {.nr = 2, .empfBlz = "91234567", .druckKopie = -2},
        {.nr = 3, .betrag = 0, .druckKopie = -2},
        {.nr = 4, .waehrung = "USD", .druckKopie = -2}});
   auto r = run(1,
+               "answer no number=44439\n"
                "expect-window 30001\n"
                "click 1\n"
                "answer ok number=44431\n"
@@ -325,7 +339,8 @@ TEST_F(DisclearRun, NotConfirmedRowsGoBackToOpen) {
     sql("DELETE FROM Ueberweisung1");
     fs::remove(diskA + "DTAUS1");
     add({{.nr = 1}, {.nr = 2, .druckKopie = -2}});
-    auto r = run(1, std::string("expect-window 30001\n"
+    auto r = run(1, std::string("answer no number=44439\n"
+                                "expect-window 30001\n"
                                 "click 1\n"
                                 "answer ok number=44423\n"
                                 "answer ok number=44421\n"
@@ -348,7 +363,7 @@ TEST_F(DisclearRun, RepeatCopiesAndPrintsAgain) {
                "answer yes number=44429\n"
                "answer ok number=44423\n"
                "answer ok number=44421\n"
-               "answer ok number=44422\n"
+               "answer yes number=44422\n"
                "answer yes number=44428\n");
   ASSERT_EQ(r.status, 0) << r.err << r.out;
   EXPECT_TRUE(contains(r.out, "result=1")) << r.out;
