@@ -6,7 +6,7 @@
 
 int Disclear(HWND /*window*/, int kind) {
   DtaJob job;
-  if (!job.Build(kind) || !job.Claim() || !job.AskUnfinished() || !job.ChooseDrive() || !job.SelectAndWrite())
+  if (!job.Build(kind) || !job.ChooseDrive() || !job.Claim() || !job.AskUnfinished() || !job.SelectAndWrite())
     return 0;
   DtaKopie kopie = job.CopyAndPrint();
   // Only a run the user confirms is marked done; the question whether to
