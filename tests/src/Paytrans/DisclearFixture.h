@@ -1,6 +1,6 @@
 #pragma once
-// A company with open payments and drives A and B, on which the payment-file
-// run is started through the host with a script; then its rows, files and
+// A company with open payments and drive A, on which the payment-file run is
+// started through the host with a script; then its rows, files and
 // transcript are read.
 #include <gtest/gtest.h>
 
@@ -11,10 +11,13 @@
 
 #include "CDatabase.h"
 #include "CompanyDatabase.h"
-#include "KivhostProcess.h"
+#include "kivtest/kivtest.h"
 #include "QlbDBCountSet.h"
 
 namespace disclear {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace fs = std::filesystem;
 using kivtest::readFile;
@@ -30,8 +33,6 @@ struct Zahlung {
   const char* empfName = "Lieferant AG";
   int druckKopie = 0;
 };
-
-inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 inline int count(const std::string& text, const std::string& part) {
   int n = 0;
@@ -124,7 +125,7 @@ class DisclearRun : public ::testing::Test {
     return {"call", company, "Paytrans", "Disclear", "0", std::to_string(kind), "--script", script, "--today", "2001-03-07"};
   }
 
-  kivtest::KivhostResult run(int kind, const std::string& steps) { return kivtest::runKivhost(call(kind, steps)); }
+  kivtest::ProcessResult run(int kind, const std::string& steps) { return kivtest::runKivhost(call(kind, steps)); }
 
   // The PDF files the default printer wrote, in the order of the transcript.
   static std::vector<std::string> pdfFiles(const std::string& transcript) {
@@ -152,7 +153,7 @@ class DisclearRun : public ::testing::Test {
     return squeezed;
   }
 
-  kivtest::TempFolder temp;
+  kivtest::TempDir temp;
   std::string company = temp / "firma";
   std::string diskA = temp / "diskette/";
   std::string appIni;

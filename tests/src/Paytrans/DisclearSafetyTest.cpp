@@ -37,6 +37,8 @@ std::vector<std::string> purposes(const std::string& file) {
   return lines;
 }
 
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
 mode_t modeOf(const std::string& path) {
   struct stat info {};
   lstat(path.c_str(), &info);
@@ -47,7 +49,7 @@ mode_t modeOf(const std::string& path) {
 std::string boxText(const std::string& transcript, int number) {
   std::istringstream lines(transcript);
   for (std::string line; std::getline(lines, line);)
-    if (line.rfind("msgbox ", 0) == 0 && contains(line, " number=" + std::to_string(number) + " ")) return line;
+    if (line.rfind("msgbox ", 0) == 0 && has(line, " number=" + std::to_string(number) + " ")) return line;
   return {};
 }
 
@@ -75,12 +77,12 @@ TEST_F(DisclearRun, TwoRunsAtOnceEveryRowPaidOnce) {
   const char* steps = "defaults on\nexpect-window 30001\nclick 1\n";
   auto first = std::async(std::launch::async, [&] { return kivtest::runKivhost(call(1, steps, "a.kivs")); });
   auto second = std::async(std::launch::async, [&] { return kivtest::runKivhost(call(1, steps, "b.kivs")); });
-  kivtest::KivhostResult runs[] = {first.get(), second.get()};
+  kivtest::ProcessResult runs[] = {first.get(), second.get()};
   int confirmed = 0, refused = 0;
   for (const auto& r : runs) {
     ASSERT_EQ(r.status, 0) << r.err << r.out;
-    if (contains(r.out, "entry=Disclear result=1")) ++confirmed;
-    if (contains(r.out, "number=44438") || contains(r.out, "number=44424")) ++refused;
+    if (has(r.out, "entry=Disclear result=1")) ++confirmed;
+    if (has(r.out, "number=44438") || has(r.out, "number=44424")) ++refused;
   }
   EXPECT_EQ(confirmed, 1) << runs[0].out << runs[1].out;
   EXPECT_EQ(refused, 1) << runs[0].out << runs[1].out;
@@ -108,7 +110,7 @@ TEST_F(DisclearRun, ASecondRunWhileOneIsOpenIsRefused) {
                "answer ok number=44438 text=\"Für diese Firma läuft gerade ein anderer Zahlungslauf.\\nEin neuer "
                "Zahlungslauf kann erst beginnen, wenn jener beendet ist; so wird keine Zahlung zweimal ausgeführt.\"\n");
   ASSERT_EQ(r.status, 0) << r.err << r.out;
-  EXPECT_TRUE(contains(r.out, "result=0")) << r.out;
+  EXPECT_THAT(r.out, HasSubstr("result=0")) << r.out;
   EXPECT_EQ(rows("DruckKopie = 0"), 1);
   EXPECT_FALSE(fs::exists(diskA + "DTAUS1"));
 }
@@ -147,8 +149,8 @@ TEST_F(DisclearRun, AnUnfinishedRunIsAskedAbout) {
       ASSERT_EQ(rows("DruckKopie = -2"), 2);
       if (way.trigger) {
         std::string told = boxText(left.out, 44426);
-        EXPECT_TRUE(contains(told, "Die Zahlungsdateien wurden geschrieben")) << told;
-        EXPECT_TRUE(contains(told, "gesperrt")) << told;
+        EXPECT_THAT(told, HasSubstr("Die Zahlungsdateien wurden geschrieben")) << told;
+        EXPECT_THAT(told, HasSubstr("gesperrt")) << told;
       }
       sql("DROP TRIGGER IF EXISTS Sperre");
       add({{.nr = 3, .betrag = 7}});
@@ -164,8 +166,8 @@ TEST_F(DisclearRun, AnUnfinishedRunIsAskedAbout) {
                              "answer yes number=44428\n");
       ASSERT_EQ(next.status, 0) << next.err << next.out;
       std::string asked = boxText(next.out, 44439);
-      EXPECT_TRUE(contains(asked, "2 Zahlung(en) über zusammen 1.123,45 EUR")) << asked;
-      EXPECT_TRUE(contains(asked, std::string("answer=") + answer)) << asked;
+      EXPECT_THAT(asked, HasSubstr("2 Zahlung(en) über zusammen 1.123,45 EUR")) << asked;
+      EXPECT_THAT(asked, HasSubstr(std::string("answer=") + answer)) << asked;
       EXPECT_EQ(rows("DruckKopie = -1"), 3);
       Summen summen = eRecord(readFile(diskA + "DTAUS1"));
       if (std::string(answer) == "yes") {
@@ -192,10 +194,10 @@ TEST_F(DisclearRun, APrintThatFailsEndsTheRunWithItsReason) {
                "answer ok number=44421\n"
                "answer ok number=44441\n");
   ASSERT_EQ(r.status, 0) << r.err << r.out;
-  EXPECT_TRUE(contains(r.out, "result=0")) << r.out;
+  EXPECT_THAT(r.out, HasSubstr("result=0")) << r.out;
   std::string told = boxText(r.out, 44441);
-  EXPECT_TRUE(contains(told, "Not a directory")) << told;
-  EXPECT_FALSE(contains(r.out, "number=44428")) << r.out;
+  EXPECT_THAT(told, HasSubstr("Not a directory")) << told;
+  EXPECT_THAT(r.out, Not(HasSubstr("number=44428"))) << r.out;
   EXPECT_EQ(rows("DruckKopie = 0"), 2);
 }
 
@@ -216,10 +218,10 @@ TEST_F(DisclearRun, AFullDriveEndsTheRunWithItsReason) {
   for (const auto& entry : fs::directory_iterator(diskA)) left.push_back(entry.path().filename());
   umount(diskA.c_str());
   ASSERT_EQ(r.status, 0) << r.err << r.out;
-  EXPECT_TRUE(contains(r.out, "result=0")) << r.out;
+  EXPECT_THAT(r.out, HasSubstr("result=0")) << r.out;
   std::string told = boxText(r.out, 44440);
-  EXPECT_TRUE(contains(told, "passt nicht in den freien Platz")) << told;
-  EXPECT_FALSE(contains(r.out, "number=44428")) << r.out;
+  EXPECT_THAT(told, HasSubstr("passt nicht in den freien Platz")) << told;
+  EXPECT_THAT(r.out, Not(HasSubstr("number=44428"))) << r.out;
   EXPECT_EQ(rows("DruckKopie = 0"), 40);
   EXPECT_TRUE(left.empty()) << left.front();
 }
@@ -240,7 +242,7 @@ TEST_F(DisclearRun, AFileOnTheDriveIsReplacedOnlyWithTheUsersWord) {
                   "answer cancel number=44422\n"
                   "answer ok number=44427\n");
   ASSERT_EQ(kept.status, 0) << kept.err << kept.out;
-  EXPECT_TRUE(contains(kept.out, "result=0")) << kept.out;
+  EXPECT_THAT(kept.out, HasSubstr("result=0")) << kept.out;
   EXPECT_EQ(readFile(diskA + "DTAUS1"), "vom letzten Lauf");
   EXPECT_EQ(rows("DruckKopie = 0"), 1);
 
@@ -276,7 +278,7 @@ TEST_F(DisclearRun, LinksInTheDriveFolderLeadNowhere) {
   add({{.nr = 1}});
   auto r = run(1, kConfirmReplacing);
   ASSERT_EQ(r.status, 0) << r.err << r.out;
-  EXPECT_TRUE(contains(r.out, "result=1")) << r.out;
+  EXPECT_THAT(r.out, HasSubstr("result=1")) << r.out;
   EXPECT_EQ(kivtest::snapshot(outside), before);
   EXPECT_FALSE(fs::is_symlink(diskA + "DTAUS1"));
   EXPECT_EQ(readFile(diskA + "DTAUS1"), readFile(workFile(r.out, "DTAUS1_A.1")));
@@ -293,9 +295,9 @@ TEST_F(DisclearRun, ADrivePathTooLongIsRefused) {
   add({{.nr = 1}});
   auto r = run(1, "answer ok number=61010\n");
   ASSERT_EQ(r.status, 0) << r.err << r.out;
-  EXPECT_TRUE(contains(r.out, "result=0")) << r.out;
-  EXPECT_TRUE(contains(boxText(r.out, 61010), lang)) << r.out;
-  EXPECT_FALSE(contains(r.out, "window-open")) << r.out;
+  EXPECT_THAT(r.out, HasSubstr("result=0")) << r.out;
+  EXPECT_THAT(boxText(r.out, 61010), HasSubstr(lang)) << r.out;
+  EXPECT_THAT(r.out, Not(HasSubstr("window-open"))) << r.out;
   EXPECT_EQ(rows("DruckKopie = 0"), 1);
   EXPECT_EQ(kivtest::snapshot(top), before);
 }
