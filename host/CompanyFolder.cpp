@@ -88,7 +88,7 @@ void copyLayouts(const CompanyFolder& company) {
   std::error_code error;
   if (!fs::is_directory(shipped, error)) return;
   fs::path target = fs::path(company.path()) / "Listen";
-  makeFolder(target, folderPermsUnderUmask());
+  makeFolder(target, fs::perms::owner_all);
   fs::copy(shipped, target, fs::copy_options::recursive, error);
   if (error) throw HostError(exitFailed, "Die Listen können nicht in den Firmenordner kopiert werden: " + error.message() + ".");
 }
@@ -133,6 +133,8 @@ CompanyFolder CompanyFolder::create(const std::string& dir,
     makeFolder(company.work(), fs::perms::owner_all);
     copyLayouts(company);
     fill(company);
+    // copies keep the modes of what the program brings
+    makePrivate(building);
     // rename replaces only a missing or empty folder, so a company that
     // appeared meanwhile is refused here as well.
     if (std::rename(building.c_str(), target.c_str()) != 0) {

@@ -336,6 +336,8 @@ TEST_F(DisclearRun, FilesWithBankDataArePrivate) {
     EXPECT_EQ(modeOf(neu), 0700u);
     for (const char* file : {"kiv.db", "app.ini", "user.ini"}) EXPECT_EQ(modeOf(neu + "/" + file), 0600u) << file;
     for (const char* folder : {"output", "work"}) EXPECT_EQ(modeOf(neu + "/" + folder), 0700u) << folder;
+    for (const auto& entry : fs::recursive_directory_iterator(neu))
+      EXPECT_EQ(modeOf(entry.path()), entry.is_directory() ? 0700u : 0600u) << entry.path();
 
     // the fixture's company as one made before, open to everyone
     fs::permissions(company, fs::perms::all);
