@@ -78,7 +78,9 @@ std::string AppSettings::newFileText() {
          "\n"
          "[Programm]\n"
          "; Ordner der Druckausgaben und Listendateien, im Firmenordner\n"
-         "OutputDir=output\n";
+         "OutputDir=output\n"
+         "; Name der Datenbankdatei in den Archivordnern FIBU* des Firmenordners\n"
+         "DsnDBFileName=kiv.db\n";
 }
 
 std::string AppSettings::connectString(const std::string& companyFolder) const {
