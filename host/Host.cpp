@@ -30,7 +30,7 @@ int Host::start(int32_t id, const EntryValue& launch, const EntryValue& second) 
   void* entry = libraries_.entry(module->libraryPath(), module->entry, what);
 
   std::vector<intptr_t> arguments{launch.value, second.value};
-  arguments.resize(static_cast<size_t>(entryValueCount(module->entry)));
+  arguments.resize(static_cast<size_t>(module->values));
   kiv::Transcript::instance().record("module-start",
                                      {{"id", std::to_string(id)}, {"param", launch.shown}, {"second", second.shown}});
   Qlb_AppModSetResult(0);
@@ -42,6 +42,14 @@ int Host::start(int32_t id, const EntryValue& launch, const EntryValue& second) 
   int result = callEntry(entry, arguments);
   kiv::Transcript::instance().record("module-end", {{"id", std::to_string(id)}, {"result", std::to_string(result)}});
   return result;
+}
+
+void Host::runPostedMessages() {
+  MSG msg;
+  while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) break;
+    DispatchMessage(&msg);
+  }
 }
 
 int Host::call(const std::string& library, const std::string& symbol, const ArgumentList& arguments) {

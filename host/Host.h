@@ -37,6 +37,9 @@ class Host final : public kiv::HostServices {
   // Starts the module and returns its entry's result; HostError(exitNotStarted)
   // when the id is unknown or the library or entry is missing.
   int start(int32_t id, const EntryValue& launch, const EntryValue& second);
+  // After an entry returned: what it posted runs, as in the host's message
+  // loop (a designer selection posts its run), until no message is left.
+  void runPostedMessages();
   // Calls a library entry that is no module (Init, Disclear, ...) with the arguments.
   int call(const std::string& library, const std::string& symbol, const ArgumentList& arguments);
 
