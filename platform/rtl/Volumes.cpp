@@ -2,7 +2,6 @@
 
 #include <sys/statvfs.h>
 
-#include <cstdarg>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -28,11 +27,9 @@ std::string asFolder(std::string path) {
 // entry.
 constexpr long kMsgDriveTooLong = 61010;
 
-void showRuntimeMessage(long number, ...) {
-  va_list args;
-  va_start(args, number);
-  Qlb__Msg(nullptr, number, args, 0, QLB_MSG_DEFINED);
-  va_end(args);
+template <typename... A>
+void showRuntimeMessage(long number, const A&... values) {
+  Qlb__Msg(nullptr, number, kiv::messageArgs(values...), 0, QLB_MSG_DEFINED);
 }
 
 struct DriveFolder {

@@ -12,7 +12,6 @@
 
 #include "AppGetConnect.h"
 #include "AppServices.h"
-#include "CDBException.h"
 #include "DlgDTA.h"
 #include "DtaWriter.h"
 #include "DtaZielDatei.h"
@@ -86,19 +85,17 @@ bool payeeQualifies(const DTA_ZAHLUNG& z, double cents) {
 
 double moneyRounded(double amount) { return Qlb_MoneyRound(&amount); }
 
-// The write lock is taken as the transaction begins, before a row is read:
-// a second writer waits until this one has ended, instead of changing or
-// claiming rows this run has read. A write that changes nothing takes it.
-bool beginWriting(QlbDBTrans& trans, RecSet& rs, const char* table, std::string& grund) {
-  if (!trans.TransAdd(&rs) || !trans.TransBegin()) return false;
-  try {
-    rs.m_pDatabase->ExecuteSQL((std::string("UPDATE ") + table + " SET DruckKopie = DruckKopie WHERE 1 = 0").c_str());
-  } catch (const CDBException& e) {
-    grund = static_cast<const char*>(e.m_strError);
-    trans.TransAbort();
-    return false;
-  }
-  return true;
+// The transaction takes the database's write lock as it begins, before a row
+// is read: a second writer waits until this one has ended instead of
+// changing or claiming rows this run has read.
+std::string databaseError(const RecSet& rs) {
+  return rs.m_pDatabase ? std::string(static_cast<const char*>(rs.m_pDatabase->LastError())) : std::string();
+}
+
+bool beginWriting(QlbDBTrans& trans, RecSet& rs, std::string& grund) {
+  if (trans.TransAdd(&rs) && trans.TransBegin()) return true;
+  grund = databaseError(rs);
+  return false;
 }
 
 void failedRows(long situation, const std::string& grund) {
@@ -233,7 +230,7 @@ bool DtaJob::SelectAndWrite() {
     // every row is written, so a run that fails or is cancelled leaves no
     // row half marked.
     QlbDBTrans trans;
-    if (beginWriting(trans, rs, Table(), m_strDbGrund)) {
+    if (beginWriting(trans, rs, m_strDbGrund)) {
       if (!rs.Open())
         m_strDbGrund = static_cast<const char*>(rs.LastError());
       else if (rs.IsEOF())
@@ -241,7 +238,10 @@ bool DtaJob::SelectAndWrite() {
       else
         ausgang = Write(rs, ausgelassen);
       if (ausgang == DtaAusgang::Fertig || ausgang == DtaAusgang::NichtsGeschrieben) {
-        if (!trans.TransEnd()) ausgang = DtaAusgang::Fehler;
+        if (!trans.TransEnd()) {
+          ausgang = DtaAusgang::Fehler;
+          m_strDbGrund = databaseError(rs);
+        }
       } else if (trans.IsActive()) {
         trans.TransAbort();
       }
@@ -465,7 +465,7 @@ bool DtaJob::MarkOnce(int state, int status) {
   RecSet rs(Qlb_AppGetConnect(), Table());
   RecSet_SetFilter(&rs, kFilterLauf);
   QlbDBTrans trans;
-  if (!beginWriting(trans, rs, Table(), m_strDbGrund)) return false;
+  if (!beginWriting(trans, rs, m_strDbGrund)) return false;
   if (!rs.Open()) {
     m_strDbGrund = static_cast<const char*>(rs.LastError());
     return false;
@@ -482,8 +482,13 @@ bool DtaJob::MarkOnce(int state, int status) {
     fortschritt.Step(1);
   }
   fortschritt.End();
-  if (!ok) m_strDbGrund = static_cast<const char*>(rs.LastError());
-  ok = ok ? trans.TransEnd() : (trans.TransAbort(), false);
+  if (!ok) {
+    m_strDbGrund = static_cast<const char*>(rs.LastError());
+    trans.TransAbort();
+  } else if (!trans.TransEnd()) {
+    m_strDbGrund = databaseError(rs);
+    ok = false;
+  }
   rs.Close();
   return ok;
 }
