@@ -51,7 +51,7 @@ int runOnCompany(const std::string& dir, const SessionOptions& options, Work wor
   AppSettings settings = AppSettings::read(company.appIni());
   std::string program = kiv::programFolder();
   Host host(program, ModuleTable::read(ModuleTable::standardSources(program)), company,
-            settings.connectString(company.path()));
+            settings.connectString(company.path()), settings.lockWaitSeconds * 1000);
   int status = exitOk;
   std::string failure;
   try {

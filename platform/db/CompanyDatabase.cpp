@@ -101,9 +101,9 @@ std::string companyConnectString(const std::string& databaseFile, int lockTimeou
   return "DRIVER=SQLite3;Database=" + databaseFile + ";Timeout=" + std::to_string(lockTimeoutMs) + ";";
 }
 
-bool openDatabase(CDatabase& db, const std::string& connect, std::string& error, bool readOnly) {
+bool openDatabase(CDatabase& db, const std::string& connect, std::string& error, DWORD options) {
   try {
-    db.OpenEx(connect.c_str(), CDatabase::noOdbcDialog | (readOnly ? CDatabase::openReadOnly : 0));
+    db.OpenEx(connect.c_str(), CDatabase::noOdbcDialog | options);
     return true;
   } catch (const CDBException& e) {
     error = e.m_strError.str();
@@ -111,7 +111,7 @@ bool openDatabase(CDatabase& db, const std::string& connect, std::string& error,
   }
 }
 
-int schemaVersion(CDatabase& db) {
+int schemaVersion(CDatabase& db, std::string* error) {
   class VersionSet : public CRecordset {
    public:
     explicit VersionSet(CDatabase* db) : CRecordset(db) {}
@@ -121,9 +121,13 @@ int schemaVersion(CDatabase& db) {
   VersionSet versions(&db);
   try {
     versions.Open(CRecordset::snapshot, "SELECT MAX(version) FROM kiv_schema_version", CRecordset::readOnly);
-  } catch (const CDBException&) {
-    // No version table: a new database when it holds no tables at all.
-    return db.IsOpen() && tableCount(db) == 0 ? 0 : -1;
+  } catch (const CDBException& e) {
+    // No version table: a new database when it holds no tables at all. Any
+    // other failure (a file that is no database, a damaged or locked one)
+    // does not name the table, and such a file is no empty database.
+    if (e.m_strError.Find("kiv_schema_version") >= 0 && db.IsOpen() && tableCount(db) == 0) return 0;
+    if (error) *error = e.m_strError.str();
+    return -1;
   }
   return versions.IsEOF() || versions.IsFieldNull(&versions.version) ? 0 : static_cast<int>(versions.version);
 }
