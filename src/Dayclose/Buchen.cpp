@@ -334,8 +334,10 @@ bool RechnungenBuchen::RechnungMarkieren() {
 }
 
 void RechnungenBuchen::Schlussmeldungen() {
-  if (m_nGesperrt > 0)
-    Qlb_ModMsg(m_nGesperrt == 1 ? MSG_GESPERRTE_EINE : MSG_GESPERRTE, m_nGesperrt);
+  if (m_nGesperrt == 1)
+    Qlb_ModMsg(MSG_GESPERRTE_EINE);
+  else if (m_nGesperrt > 1)
+    Qlb_ModMsg(MSG_GESPERRTE, m_nGesperrt);
   else if (m_nGebucht > 0)
     Qlb_ModMsg(MSG_GEBUCHT);
   else if (m_bIst)
