@@ -88,7 +88,9 @@ std::string AppSettings::newFileText() {
          "\n"
          "[Programm]\n"
          "; Ordner der Druckausgaben und Listendateien, im Firmenordner\n"
-         "OutputDir=output\n";
+         "OutputDir=output\n"
+         "; Name der Datenbankdatei in den Archivordnern FIBU* des Firmenordners\n"
+         "DsnDBFileName=kiv.db\n";
 }
 
 void AppSettings::appendDemoSettings(const std::string& appIniPath, const std::string& demoFolder) {
