@@ -168,11 +168,13 @@ bool runSqlScript(CDatabase& db, const std::string& path, std::string& error) {
   return runStatements(db, splitSqlScript(text), fs::path(path).filename().string(), error);
 }
 
-bool loadDemoCompany(CDatabase& db, std::string& error, const std::string& dataDir) {
-  fs::path folder = fs::path(resolvedDataDir(dataDir)) / "demo";
+namespace {
+
+// The script files of the folder, all in one transaction.
+bool loadScriptFolder(CDatabase& db, const fs::path& folder, const std::string& what, std::string& error) {
   std::vector<ScriptFile> files = scriptFiles(folder);
   if (files.empty()) {
-    error = "Im Ordner " + folder.string() + " liegt keine Demo-Firma.";
+    error = "Im Ordner " + folder.string() + " liegt keine " + what + ".";
     return false;
   }
   std::vector<std::string> statements;
@@ -182,7 +184,35 @@ bool loadDemoCompany(CDatabase& db, std::string& error, const std::string& dataD
     std::vector<std::string> part = splitSqlScript(text);
     statements.insert(statements.end(), part.begin(), part.end());
   }
-  return runStatements(db, statements, "Demo-Firma", error);
+  return runStatements(db, statements, what, error);
+}
+
+}  // namespace
+
+bool loadDemoCompany(CDatabase& db, std::string& error, const std::string& dataDir) {
+  return loadScriptFolder(db, fs::path(resolvedDataDir(dataDir)) / "demo", "Demo-Firma", error);
+}
+
+bool createDemoArchives(const std::string& companyFolder, std::string& error, const std::string& dataDir) {
+  fs::path demo = fs::path(resolvedDataDir(dataDir)) / "demo";
+  std::vector<fs::path> archives;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(demo, ec))
+    if (entry.is_directory() && entry.path().filename().string().starts_with("FIBU")) archives.push_back(entry.path());
+  std::sort(archives.begin(), archives.end());
+  for (const fs::path& archive : archives) {
+    fs::path folder = fs::path(companyFolder) / archive.filename();
+    if (!fs::create_directory(folder, ec) && ec) {
+      error = folder.string() + " kann nicht angelegt werden: " + ec.message() + ".";
+      return false;
+    }
+    CDatabase db;
+    std::string connect = companyConnectString((folder / "kiv.db").string());
+    if (!createCompanyDatabase(connect, true, error, dataDir) || !openDatabase(db, connect, error) ||
+        !loadScriptFolder(db, archive, "Demo-Archiv " + archive.filename().string(), error))
+      return false;
+  }
+  return true;
 }
 
 bool createCompanyDatabase(const std::string& connect, bool demo, std::string& error, const std::string& dataDir) {

@@ -32,6 +32,13 @@ bool upgradeCompanyDatabase(CDatabase& db, std::string& error, const std::string
 // The demo company (data/demo/*.sql) in one transaction.
 bool loadDemoCompany(CDatabase& db, std::string& error, const std::string& dataDir = std::string());
 
+// The archive folders of the demo company: for each folder FIBU* of
+// data/demo, the same folder in the company folder with a database kiv.db of
+// the newest schema, the demo company and that folder's scripts over it (the
+// archived year). The archives are written by a program outside this one;
+// the demo brings them so that the archive viewer has a year to show.
+bool createDemoArchives(const std::string& companyFolder, std::string& error, const std::string& dataDir = std::string());
+
 // A new company database on the connect string: the newest schema and, with
 // demo, the demo company. Refuses a database that already has a schema.
 bool createCompanyDatabase(const std::string& connect, bool demo, std::string& error,
