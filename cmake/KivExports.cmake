@@ -14,8 +14,9 @@ foreach(line IN LISTS lines)
   if(line MATCHES "^[0-9a-fA-F]+ [A-Za-z] (.+)$")
     set(symbol "${CMAKE_MATCH_1}")
     # What the standard library's headers instantiate in the library (how
-    # much depends on the optimisation) is theirs, not the deliverable's.
-    if(NOT symbol MATCHES "^_Z(GV|T[ISV])?Z?N?K?(St|9__gnu_cxx)")
+    # much depends on the optimisation) is theirs, not the deliverable's, and
+    # the sanitizers' markers belong to the sanitizer build.
+    if(NOT symbol MATCHES "^_Z(GV|T[ISV])?Z?N?K?(St|9__gnu_cxx)" AND NOT symbol MATCHES "^__(odr_asan|asan|ubsan)")
       list(APPEND mangled "${symbol}")
     endif()
   endif()
