@@ -133,11 +133,16 @@ const std::map<std::pair<std::string, long>, MessageArgs>& callerArguments() {
       {{"", 44421}, messageArgs(1, "Sparkasse", "/media/a/")},
       {{"", 44422}, messageArgs("DTAUS0")},
       {{"", 44423}, messageArgs(2)},
+      {{"", 44426}, messageArgs("Es wurde keine Zahlungsdatei geschrieben.", "database is locked")},
       {{"", 44431}, messageArgs(3)},
       {{"", 44433}, messageArgs("/media/a/")},
+      {{"", 44439}, messageArgs(2, "1.123,45 EUR")},
+      {{"", 44440}, messageArgs(1, "/media/a/", "No space left on device")},
+      {{"", 44441}, messageArgs(1, "Not a directory")},
       {{"", 61000}, messageArgs("/tmp/x", "No such file or directory", 2)},
       {{"", 61001}, messageArgs(100L, 50L)},
       {{"", 61002}, messageArgs(100L, 50L)},
+      {{"", 61010}, messageArgs("A", int32_t{259}, "/media/a/")},
   };
   return table;
 }
