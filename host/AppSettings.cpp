@@ -1,5 +1,11 @@
 #include "AppSettings.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
 #include "CompanyDatabase.h"
 #include "HostError.h"
 #include "Integer.h"
@@ -40,12 +46,13 @@ class AppIni {
 
 }  // namespace
 
-AppSettings::AppSettings() : connectTemplate(kiv::db::companyConnectString("{Mandant}kiv.db")) {}
+AppSettings::AppSettings() : connectTemplate("DRIVER=SQLite3;Database={Mandant}kiv.db;") {}
 
 AppSettings AppSettings::read(const std::string& appIniPath) {
   AppIni ini(appIniPath);
   AppSettings settings;
   ini.readText(databaseSection, "Connect", settings.connectTemplate);
+  ini.readInteger(databaseSection, "Wartezeit", 1, 3600, settings.lockWaitSeconds);
   ini.readText(productSection, "Name", settings.productName);
   ini.readInteger(productSection, "Code", 0, 0x7fffffff, settings.productCode);
   ini.readInteger(productSection, "Variante", 0, 1, settings.variant);
@@ -66,6 +73,9 @@ std::string AppSettings::newFileText() {
          "; {Mandant} steht für den Firmenordner. Kennwörter gehören nicht hierher,\n"
          "; sondern in die Datenquelle oder die Kennwortdatei des ODBC-Treibers.\n"
          "Connect=" + d.connectTemplate + "\n"
+         "; Sekunden, die ein Lauf wartet, während ein anderer Benutzer in die\n"
+         "; Datenbank schreibt, bevor er aufgibt\n"
+         "Wartezeit=" + std::to_string(d.lockWaitSeconds) + "\n"
          "\n"
          "[Produkt]\n"
          "Name=" + d.productName + "\n"
@@ -78,7 +88,29 @@ std::string AppSettings::newFileText() {
          "\n"
          "[Programm]\n"
          "; Ordner der Druckausgaben und Listendateien, im Firmenordner\n"
-         "OutputDir=output\n";
+         "OutputDir=output\n"
+         "; Name der Datenbankdatei in den Archivordnern FIBU* des Firmenordners\n"
+         "DsnDBFileName=kiv.db\n";
+}
+
+void AppSettings::appendDemoSettings(const std::string& appIniPath, const std::string& demoFolder) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(demoFolder, error))
+    if (entry.is_regular_file() && entry.path().extension() == ".ini") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  if (files.empty()) return;
+  std::ofstream out(appIniPath, std::ios::app | std::ios::binary);
+  for (const fs::path& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in.good() && !in.eof()) throw HostError(exitFailed, "Die Datei " + file.string() + " kann nicht gelesen werden.");
+    out << "\n" << text.str();
+  }
+  out.flush();
+  if (!out) throw HostError(exitFailed, "Die Datei " + appIniPath + " kann nicht geschrieben werden.");
 }
 
 std::string AppSettings::connectString(const std::string& companyFolder) const {

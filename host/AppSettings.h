@@ -15,12 +15,20 @@ struct AppSettings {
   int variant = 1;
   int moneyDecimals = 2;
   char decimalSeparator = ',';
+  // How long a run waits for another user who is writing to the company's
+  // database ([Datenbank] Wartezeit, seconds) before it gives up; long enough
+  // for a large posting run of the other user. A Timeout in the connect
+  // string takes precedence.
+  int lockWaitSeconds = 60;
 
   // Values missing from the file keep their defaults; a malformed value is a HostError.
   AppSettings();
   static AppSettings read(const std::string& appIniPath);
   // The text of a new company's app.ini, holding the defaults.
   static std::string newFileText();
+  // The demo company's settings: every data/demo/*.ini of the program folder,
+  // in name order, added to the end of a new app.ini.
+  static void appendDemoSettings(const std::string& appIniPath, const std::string& demoFolder);
 
   std::string connectString(const std::string& companyFolder) const;
 };

@@ -4,11 +4,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "HostError.h"
 #include "Integer.h"
+#include "TextLines.h"
 
 namespace kivhost {
 
@@ -35,23 +35,28 @@ std::vector<std::string> splitTabs(const std::string& line) {
 }
 
 void readFile(const fs::path& file, const std::string& libraryFolder, std::vector<ModuleRecord>& out) {
-  std::ifstream in(file);
-  if (!in) throw HostError(exitFailed, "Modultabelle " + file.string() + " kann nicht gelesen werden.");
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  std::optional<std::vector<std::string>> lines = kiv::readTextLines(file.string());
+  if (!lines) throw HostError(exitFailed, "Modultabelle " + file.string() + " kann nicht gelesen werden.");
+  for (size_t number = 1; number <= lines->size(); ++number) {
+    const std::string& line = (*lines)[number - 1];
     if (line.empty() || line[0] == '#') continue;
     std::string origin = file.string() + ":" + std::to_string(number);
     std::vector<std::string> fields = splitTabs(line);
-    if (fields.size() != 4)
-      fail(origin, "erwartet vier durch Tabulator getrennte Felder (Modulnummer, Bibliothek, Einsprung, Name), gefunden " +
-                       std::to_string(fields.size()) + ".");
+    if (fields.size() != 4 && fields.size() != 5)
+      fail(origin, "erwartet vier oder fünf durch Tabulator getrennte Felder (Modulnummer, Bibliothek, Einsprung, Name"
+                   "[, Werte]), gefunden " + std::to_string(fields.size()) + ".");
     std::optional<int32_t> id = parseModuleId(fields[0]);
     if (!id) fail(origin, "\"" + fields[0] + "\" ist keine Modulnummer.");
     if (!isPlainName(fields[1])) fail(origin, "\"" + fields[1] + "\" ist kein Bibliotheksname.");
     if (!isPlainName(fields[2])) fail(origin, "\"" + fields[2] + "\" ist kein Einsprungname.");
     if (fields[3].empty()) fail(origin, "der Name des Moduls fehlt.");
-    out.push_back({*id, fields[1], fields[2], fields[3], libraryFolder, origin});
+    int values = ModuleRecord::defaultValues;
+    if (fields.size() == 5) {
+      if (fields[4].size() != 1 || fields[4][0] < '0' || fields[4][0] > '2')
+        fail(origin, "\"" + fields[4] + "\" ist keine Zahl der Werte (0, 1 oder 2).");
+      values = fields[4][0] - '0';
+    }
+    out.push_back({*id, fields[1], fields[2], fields[3], values, libraryFolder, origin});
   }
 }
 

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "TextLines.h"
+
 namespace kiv {
 
 namespace {
@@ -171,15 +173,10 @@ void registerScriptStep(ScriptStepExtension extension) {
 Script Script::parse(const std::string& text, const std::string& name) {
   Script script;
   script.name_ = name;
-  std::istringstream in(text);
-  std::string line;
   int lineNumber = 0;
   bool sawVersion = false;
-  while (std::getline(in, line)) {
+  for (const std::string& line : splitTextLines(text)) {
     ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    // Editors that save UTF-8 with a byte-order mark put it before the first line.
-    if (lineNumber == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
     size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
     std::string where = name + " line " + std::to_string(lineNumber);

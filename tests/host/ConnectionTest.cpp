@@ -1,14 +1,13 @@
 // The host's connection switch as a module uses it: to another database of
 // the company for reading only, back to the company's own, and what a run
 // is left with when the way back is gone.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 
 #include "CompanyTest.h"
-#include "KivhostProcess.h"
 
-using kivtest::contains;
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 using kivtest::runKivhost;
 
 namespace {
@@ -32,8 +31,8 @@ TEST_F(Connection, SwitchReachesTheOtherDatabaseReadOnlyAndComesBack) {
   std::vector<std::string> lines = run.lines();
   ASSERT_EQ(lines.size(), 5u) << run.out;
   EXPECT_TRUE(lines[1].starts_with("probe closed=1 switched=1 database=")) << lines[1];
-  EXPECT_TRUE(contains(lines[1], archive)) << lines[1];
-  EXPECT_TRUE(contains(lines[2], "readonly")) << "the archive refuses writes: " << lines[2];
+  EXPECT_THAT(lines[1], HasSubstr(archive)) << lines[1];
+  EXPECT_THAT(lines[2], HasSubstr("readonly")) << "the archive refuses writes: " << lines[2];
   EXPECT_EQ(lines[3], "probe restored=1 database=" + company + "/kiv.db write=written");
 }
 
@@ -47,9 +46,9 @@ TEST_F(Connection, ConnectTextsTheDriverCannotTakeConnectNothing) {
   for (const std::string& text : cases) {
     auto run = runKivhost({"run", company, "90040", text});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(contains(run.out, "probe closed=1 switched=0 database=none")) << text << "\n" << run.out;
-    EXPECT_TRUE(contains(run.out, "connect-error text=")) << run.out;
-    EXPECT_TRUE(contains(run.out, "probe restored=1 database=" + company + "/kiv.db write=written")) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("probe closed=1 switched=0 database=none")) << text << "\n" << run.out;
+    EXPECT_THAT(run.out, HasSubstr("connect-error text=")) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("probe restored=1 database=" + company + "/kiv.db write=written")) << run.out;
   }
   EXPECT_FALSE(std::filesystem::exists(temp / "archiv/fehlt.db"));
 }
@@ -59,13 +58,13 @@ TEST_F(Connection, ASwitchBackThatFailsTwiceLeavesTheRunWithoutAnyDatabase) {
   kivtest::writeFile(script, "kiv-script 1\nanswer ok\n");
   auto run = runKivhost({"run", company, "90041", moduleText(archive), "--script", script});
   EXPECT_EQ(run.status, 1) << run.out;
-  EXPECT_TRUE(contains(run.err, "nicht wiederhergestellt")) << run.err;
+  EXPECT_THAT(run.err, HasSubstr("nicht wiederhergestellt")) << run.err;
   std::vector<std::string> lines = run.lines();
   ASSERT_GE(lines.size(), 7u) << run.out;
   EXPECT_TRUE(lines[1].starts_with("connect-error ")) << lines[1];
   EXPECT_TRUE(lines[2].starts_with("connect-error ")) << "tried once more: " << lines[2];
   EXPECT_TRUE(lines[3].starts_with("connection-lost ")) << lines[3];
-  EXPECT_TRUE(lines[4].starts_with("msgbox ") && contains(lines[4], "nicht wiederhergestellt")) << lines[4];
+  EXPECT_THAT(lines[4], AllOf(StartsWith("msgbox "), HasSubstr("nicht wiederhergestellt")));
   EXPECT_TRUE(lines[5].starts_with("probe switched=1 restored=0 connection=none write=\"Die Verbindung zur Datenbank "
                                    "der Firma kann nicht wiederhergestellt werden"))
       << lines[5];
