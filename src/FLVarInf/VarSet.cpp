@@ -75,7 +75,8 @@ void VarSet::BuildSelect(CString& out, const char* from, bool count) {
   if (count) {
     sql += "COUNT(*)";
   } else {
-    for (int i = 0; i < count_ && vars_[i].name[0]; ++i) {
+    // The descriptors end with an all-zero entry.
+    for (int i = 0; vars_ && vars_[i].name[0]; ++i) {
       if (i) sql += ", ";
       if (sql.size() + 64 > sql.capacity()) sql.reserve(sql.capacity() + 10240);
       sql += tables_->MakeFieldName(&vars_[i]);

@@ -129,6 +129,8 @@ const std::map<std::pair<std::string, long>, MessageArgs>& callerArguments() {
       {{"POSTRUN", 21}, messageArgs(2)},
       {{"POSTRUN", 23}, messageArgs(1, 25)},
       {{"", 34151}, messageArgs("XYZ")},
+      {{"", 37062}, messageArgs("fRE", "fRE")},
+      {{"", 37082}, messageArgs("l13", "l13")},
       {{"", 34153}, messageArgs(1L)},
       {{"", 44421}, messageArgs(1, "Sparkasse", "/media/a/")},
       {{"", 44422}, messageArgs("DTAUS0")},
