@@ -11,6 +11,7 @@
 
 #include "AppSettings.h"
 #include "HostError.h"
+#include "Lfn.h"
 
 namespace kivhost {
 
@@ -66,6 +67,20 @@ std::string refusal(const fs::path& target) {
 
 }  // namespace
 
+void CompanyFolder::provideForms(const std::string& programFolder) const {
+  std::error_code error;
+  fs::directory_iterator forms(fs::path(programFolder) / "data" / "forms", error);
+  if (error) return;
+  for (const fs::directory_entry& form : forms) {
+    if (!form.is_regular_file(error)) continue;
+    fs::path target = fs::path(path_) / form.path().filename();
+    fs::copy_file(form.path(), target, fs::copy_options::skip_existing, error);
+    if (error)
+      throw HostError(exitFailed, "Die Formulardatei " + target.string() + " kann nicht angelegt werden: " +
+                                      error.message() + ".");
+  }
+}
+
 CompanyFolder CompanyFolder::open(const std::string& dir) {
   fs::path path = absoluteFolder(dir);
   std::error_code error;
@@ -99,6 +114,7 @@ CompanyFolder CompanyFolder::create(const std::string& dir,
     writeFile(company.userIni(), userIniText);
     makeFolder(company.output(), folderPermsUnderUmask());
     makeFolder(company.work(), fs::perms::owner_all);
+    company.provideForms(kiv::programFolder());
     fill(company);
     fs::permissions(building, folderPermsUnderUmask());
     // rename replaces only a missing or empty folder, so a company that
