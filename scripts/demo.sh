@@ -1,7 +1,8 @@
 #!/bin/bash
 # Builds the host and the modules, creates the demo company in out/demo and
 # runs the posting run on it for the two periods it has bookings in, with the
-# batch script of docs/buchungslauf.sh; then shows the period totals.
+# batch script of docs/buchungslauf.sh; then shows the period totals and prints
+# the VAT advance return of quarter 4 (docs/ustva.kivs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -36,3 +37,7 @@ done
 echo
 echo "Noch nicht gebuchte Zeilen: $(sqlite3 "$company/kiv.db" 'SELECT count(*) FROM Primanota')," \
   "Zeilen im Journal: $(sqlite3 "$company/kiv.db" 'SELECT count(*) FROM Journal')"
+
+echo
+echo "Umsatzsteuer-Voranmeldung für das 4. Quartal (docs/auswertungen.md):"
+build/bin/kivhost run "$company" 10304 --script docs/ustva.kivs --today 2026-12-31 | grep -v " field=_BILD "

@@ -1,16 +1,11 @@
 #include "FormMessages.h"
 
-#include <cstdarg>
-
 #include "Lfn.h"
 
 namespace kiv::form {
 
-void message(long number, ...) {
-  va_list args;
-  va_start(args, number);
-  Qlb__Msg(nullptr, number, args, 0, QLB_MSG_DEFINED);
-  va_end(args);
+void message(long number, const char* name) {
+  Qlb__Msg(nullptr, number, kiv::messageArgs(name ? name : ""), 0, QLB_MSG_DEFINED);
 }
 
 std::string fileName(const char* formFile) {

@@ -10,7 +10,8 @@ enum : long {
   MSG_SEITE_NICHT_GEDRUCKT = 46103, // with the job
 };
 
-void message(long number, ...);
+// Tells the user the text of the number with the name (of a form file or a job).
+void message(long number, const char* name);
 
 // The form file's path as the ini class finds it: the name with the
 // extension "ini" unless it has one.
