@@ -9,11 +9,13 @@
 #include "CompanyDatabase.h"
 #include "CompanyFolder.h"
 #include "EntryCall.h"
+#include "GridControl.h"
 #include "Host.h"
 #include "HostError.h"
 #include "Integer.h"
 #include "ModuleTable.h"
 #include "Lfn.h"
+#include "QuelbEd.h"
 #include "ScriptedDesktop.h"
 #include "Session.h"
 #include "Transcript.h"
@@ -145,6 +147,9 @@ int commandModules(const std::vector<std::string>& words) {
 int main(int argc, char** argv) {
   std::vector<std::string> words(argv + 1, argv + argc);
   try {
+    // The platform's controls and their script steps, before a script is read or a library loaded.
+    registerQuelbEd();
+    kiv::spread::registerGridControl();
     if (words.empty()) throw HostError(exitUsage, usage);
     std::string command = words.front();
     words.erase(words.begin());

@@ -104,7 +104,8 @@ TEST_F(CheckedMessages, AMismatchShowsTheTextAsItStandsAndIsReportedOnceNamingSe
 }
 
 // What each caller passes with the messages that have placeholders; every
-// other message is shown without values.
+// other message is shown without values. A new message with placeholders
+// gets its line here, with values of the kinds its callers pass.
 const std::map<std::pair<std::string, long>, MessageArgs>& callerArguments() {
   static const std::map<std::pair<std::string, long>, MessageArgs> table = {
       {{"DAYCLOSE", 1}, messageArgs("RA", 5101L)},
@@ -128,6 +129,8 @@ const std::map<std::pair<std::string, long>, MessageArgs>& callerArguments() {
       {{"POSTRUN", 13}, messageArgs(int32_t{399999})},
       {{"POSTRUN", 21}, messageArgs(2)},
       {{"POSTRUN", 23}, messageArgs(1, 25)},
+      {{"POSTRUN", 25}, messageArgs("[SQLite]database or disk is full")},
+      {{"POSTRUN", 27}, messageArgs(7L, 1, "Sollbetrag", "zwölf")},
       {{"", 34151}, messageArgs("XYZ")},
       {{"", 34153}, messageArgs(1L)},
       {{"", 44421}, messageArgs(1, "Sparkasse", "/media/a/")},
@@ -185,7 +188,7 @@ TEST(ShippedMessages, EveryTextFitsWhatItsCallersPass) {
       if (found != callerArguments().end()) seen.insert(found->first);
       std::string problem;
       kiv::formatText(Qlb__MsgGet(handle, number, nullptr, 0), args, &problem);
-      EXPECT_EQ(problem, "");
+      EXPECT_EQ(problem, "") << "a text with placeholders needs what its callers pass in callerArguments()";
     }
   }
   // A message the table names that no file holds any more means the table is stale.
