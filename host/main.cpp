@@ -111,6 +111,7 @@ int commandRun(const std::vector<std::string>& words) {
   ArgumentList values;
   for (size_t i = 2; i < line.positional.size(); ++i) values.add(line.positional[i]);
   auto value = [&](size_t i) { return i < values.size() ? EntryValue{values.values()[i], values.shown(i)} : EntryValue{}; };
+  CompanyFolder::open(line.positional[0]).provideForms(kiv::programFolder());
   return runOnCompany(line.positional[0], sessionOptionsOf(line),
                       [&](Host& host) {
                         host.start(*id, value(0), value(1));
