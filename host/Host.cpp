@@ -1,11 +1,14 @@
 #include "Host.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include "AppServices.h"
 #include "CompanyDatabase.h"
 #include "HostError.h"
+#include "ModuleConnect.h"
 #include "Transcript.h"
+#include "WinApi.h"
 
 namespace kivhost {
 
@@ -15,11 +18,14 @@ EntryValue EntryValue::fromModule(intptr_t value, bool textWhenPointer) {
   return {value, "pointer"};
 }
 
-Host::Host(std::string programFolder, ModuleTable table, CompanyFolder company, std::string connectString)
+Host::Host(std::string programFolder, ModuleTable table, CompanyFolder company, std::string connectString,
+           int lockWaitMs)
     : programFolder_(std::move(programFolder)),
       table_(std::move(table)),
       company_(std::move(company)),
-      connectString_(std::move(connectString)) {}
+      connectString_(std::move(connectString)) {
+  database_.SetLockWait(lockWaitMs);
+}
 
 int Host::start(int32_t id, const EntryValue& launch, const EntryValue& second) {
   const ModuleRecord* module = table_.find(id);
@@ -28,7 +34,7 @@ int Host::start(int32_t id, const EntryValue& launch, const EntryValue& second) 
   void* entry = libraries_.entry(module->libraryPath(), module->entry, what);
 
   std::vector<intptr_t> arguments{launch.value, second.value};
-  arguments.resize(static_cast<size_t>(entryValueCount(module->entry)));
+  arguments.resize(static_cast<size_t>(module->values));
   kiv::Transcript::instance().record("module-start",
                                      {{"id", std::to_string(id)}, {"param", launch.shown}, {"second", second.shown}});
   Qlb_AppModSetResult(0);
@@ -40,6 +46,14 @@ int Host::start(int32_t id, const EntryValue& launch, const EntryValue& second) 
   int result = callEntry(entry, arguments);
   kiv::Transcript::instance().record("module-end", {{"id", std::to_string(id)}, {"result", std::to_string(result)}});
   return result;
+}
+
+void Host::runPostedMessages() {
+  MSG msg;
+  while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) break;
+    DispatchMessage(&msg);
+  }
 }
 
 int Host::call(const std::string& library, const std::string& symbol, const ArgumentList& arguments) {
@@ -76,14 +90,41 @@ std::string Host::moduleName(int32_t moduleId) {
   return module ? module->name : std::string();
 }
 
+namespace {
+
+bool mentions(const std::string& text, const char* part) {
+  std::string lower = text;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower.find(part) != std::string::npos;
+}
+
+// Why a database that opened cannot be read, in the user's words; the
+// driver's own text goes with it.
+std::string unreadable(const std::string& folder, const std::string& reason) {
+  std::string why;
+  if (mentions(reason, "not a database"))
+    why = "Die Datei der Datenbank der Firma " + folder + " ist keine Datenbank.";
+  else if (mentions(reason, "malformed") || mentions(reason, "corrupt"))
+    why = "Die Datenbank der Firma " + folder + " ist beschädigt; bitte spielen Sie eine Sicherung ein.";
+  else if (mentions(reason, "locked") || mentions(reason, "busy"))
+    why = "Die Datenbank der Firma " + folder + " ist von einem anderen Programm gesperrt; bitte versuchen Sie es "
+          "später erneut.";
+  else
+    why = "Die Datenbank der Firma " + folder + " kann nicht gelesen werden.";
+  return why + " (" + reason + ")";
+}
+
+}  // namespace
+
 void Host::openCompanyDatabase() {
   std::string error;
-  if (!open(connectString_, error))
-    throw HostError(exitFailed, "Die Datenbank der Firma " + company_.path() + " kann nicht geöffnet werden: " + error);
+  if (!open(connectString_, false, error))
+    throw HostError(exitFailed, "Die Datenbank der Firma " + company_.path() +
+                                    " kann mit der Verbindung aus app.ini nicht geöffnet werden: " + error);
   std::string data = programFolder_ + "data";
-  int version = kiv::db::schemaVersion(database_);
+  int version = kiv::db::schemaVersion(database_, &error);
   int newest = kiv::db::newestSchemaVersion(data);
-  if (version < 0) throw HostError(exitFailed, "Die Datenbank der Firma kann nicht gelesen werden.");
+  if (version < 0) throw HostError(exitFailed, unreadable(company_.path(), error));
   if (version == 0)
     throw HostError(exitFailed, "Die Datenbank der Firma ist leer; einen neuen Firmenordner legt \"kivhost init\" an.");
   if (version > newest)
@@ -104,19 +145,61 @@ std::string Host::connectSaveClose() {
 
 // The one connection object stays the same across closing and reopening, so
 // recordsets built on it keep a valid pointer.
-bool Host::open(const std::string& connectText, std::string& error) {
+bool Host::open(const std::string& connectText, bool readOnly, std::string& error) {
   database_.Close();
   openConnect_.clear();
-  if (connectText.empty() || !kiv::db::openDatabase(database_, connectText, error)) return false;
+  if (!lost_.empty()) {
+    error = lost_;
+    return false;
+  }
+  std::string connect = connectText;
+  if (readOnly && !kiv::db::moduleConnectString(connectText, connect, error)) return false;
+  // Only "kivhost init" creates a database; a mistyped connect string must
+  // not leave an empty one wherever it points.
+  if (connect.empty() ||
+      !kiv::db::openDatabase(database_, connect, error, CDatabase::openExisting | (readOnly ? CDatabase::openReadOnly : 0)))
+    return false;
   openConnect_ = connectText;
   return true;
 }
 
-bool Host::connect(const char* connectText) {
+// Any database but the company's own is one a module switched to, an
+// archived year: it is opened for reading only, so that nothing a module
+// writes while switched lands in the archive unnoticed.
+bool Host::reopen(const std::string& connectText) {
+  if (!lost_.empty()) return false;
   std::string error;
-  return open(connectText ? connectText : "", error);
+  bool company = connectText.empty() || connectText == connectString_;
+  if (open(company ? connectString_ : connectText, !company, error)) return true;
+  std::fprintf(stderr, "kivhost: Die Verbindung kann nicht geöffnet werden: %s\n", error.c_str());
+  kiv::Transcript::instance().record("connect-error", {{"text", error}});
+  return false;
 }
 
-bool Host::connectRestore(const char* saved) { return connect(saved && *saved ? saved : connectString_.c_str()); }
+bool Host::connect(const char* connectText) {
+  if (connectText && *connectText) return reopen(connectText);
+  connectSaveClose();
+  return false;
+}
+
+// A switch back that fails is tried once more; failing again, the run has no
+// connection for good: the person is told, and every later statement fails
+// with that reason instead of reaching the other database or a closed handle.
+bool Host::connectRestore(const char* saved) {
+  if (!lost_.empty()) return false;
+  std::string text = saved ? saved : "";
+  if (reopen(text) || reopen(text)) return true;
+  loseConnection("Die Verbindung zur Datenbank der Firma kann nicht wiederhergestellt werden; "
+                 "dieser Lauf greift auf keine Datenbank mehr zu.");
+  return false;
+}
+
+void Host::loseConnection(const std::string& why) {
+  lost_ = why;
+  database_.SetClosedReason(why);
+  std::fprintf(stderr, "kivhost: %s\n", why.c_str());
+  kiv::Transcript::instance().record("connection-lost", {{"text", why}});
+  MessageBox(nullptr, why.c_str(), "kivhost", MB_OK | MB_ICONSTOP);
+}
 
 }  // namespace kivhost

@@ -54,7 +54,7 @@ int runOnCompany(const std::string& dir, const SessionOptions& options, Work wor
   AppSettings settings = AppSettings::read(company.appIni());
   std::string program = kiv::programFolder();
   Host host(program, ModuleTable::read(ModuleTable::standardSources(program)), company,
-            settings.connectString(company.path()));
+            settings.connectString(company.path()), settings.lockWaitSeconds * 1000);
   int status = exitOk;
   std::string failure;
   try {
@@ -62,6 +62,7 @@ int runOnCompany(const std::string& dir, const SessionOptions& options, Work wor
     host.openCompanyDatabase();
     work(host);
     session.finish();
+    if (!host.connectionLost().empty()) throw HostError(exitFailed, host.connectionLost());
   } catch (const HostError& error) {
     status = error.status();
     failure = error.what();
@@ -92,6 +93,8 @@ int commandInit(const std::vector<std::string>& words) {
     std::string connect = AppSettings::read(building.appIni()).connectString(building.path());
     if (!kiv::db::createCompanyDatabase(connect, demo, error, kiv::programFolder() + "data"))
       throw HostError(exitFailed, "Die Datenbank der neuen Firma kann nicht angelegt werden: " + error);
+    if (demo && !kiv::db::createDemoArchives(building.path(), error, kiv::programFolder() + "data"))
+      throw HostError(exitFailed, "Die Archive der Demo-Firma können nicht angelegt werden: " + error);
   });
   std::printf("Firmenordner %s angelegt.\n", company.path().c_str());
   return exitOk;
@@ -106,7 +109,10 @@ int commandRun(const std::vector<std::string>& words) {
   for (size_t i = 2; i < line.positional.size(); ++i) values.add(line.positional[i]);
   auto value = [&](size_t i) { return i < values.size() ? EntryValue{values.values()[i], values.shown(i)} : EntryValue{}; };
   return runOnCompany(line.positional[0], sessionOptionsOf(line),
-                      [&](Host& host) { host.start(*id, value(0), value(1)); });
+                      [&](Host& host) {
+                        host.start(*id, value(0), value(1));
+                        host.runPostedMessages();
+                      });
 }
 
 int commandCall(const std::vector<std::string>& words) {
@@ -124,8 +130,12 @@ int commandModules(const std::vector<std::string>& words) {
   CommandLine line = CommandLine::parse(words, {}, {});
   if (!line.positional.empty()) throw HostError(exitUsage, usage);
   ModuleTable table = ModuleTable::read(ModuleTable::standardSources(kiv::programFolder()));
-  for (const ModuleRecord& module : table.records())
-    std::printf("%d\t%s\t%s\t%s\n", module.id, module.library.c_str(), module.entry.c_str(), module.name.c_str());
+  // The fifth field only where a row sets it, so that each line reads back as the row it came from.
+  for (const ModuleRecord& module : table.records()) {
+    std::printf("%d\t%s\t%s\t%s", module.id, module.library.c_str(), module.entry.c_str(), module.name.c_str());
+    if (module.values != ModuleRecord::defaultValues) std::printf("\t%d", module.values);
+    std::printf("\n");
+  }
   return exitOk;
 }
 
