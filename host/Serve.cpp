@@ -87,7 +87,7 @@ int commandServe(const std::vector<std::string>& words) {
   std::string program = kiv::programFolder();
   ModuleTable table = ModuleTable::read(ModuleTable::standardSources(program));
   nlohmann::json menu = menuOf(table);
-  Host host(program, std::move(table), company, settings.connectString(company.path()));
+  Host host(program, std::move(table), company, settings.connectString(company.path()), settings.lockWaitSeconds * 1000);
 
   kiv::browser::PageInputQueue input;
   std::unique_ptr<kiv::browser::DesktopServer> server;
