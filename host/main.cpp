@@ -92,7 +92,10 @@ int commandInit(const std::vector<std::string>& words) {
   bool demo = line.flags.contains("demo");
   CompanyFolder company = CompanyFolder::create(line.positional[0], [&](const CompanyFolder& building) {
     std::string error;
-    if (demo) AppSettings::appendDemoSettings(building.appIni(), kiv::programFolder() + "data/demo");
+    if (demo) {
+      AppSettings::appendDemoSettings(building.appIni(), kiv::programFolder() + "data/demo");
+      AppSettings::appendDemoSettings(building.userIni(), kiv::programFolder() + "data/demo", ".user");
+    }
     std::string connect = AppSettings::read(building.appIni()).connectString(building.path());
     if (!kiv::db::createCompanyDatabase(connect, demo, error, kiv::programFolder() + "data"))
       throw HostError(exitFailed, "Die Datenbank der neuen Firma kann nicht angelegt werden: " + error);
