@@ -17,6 +17,7 @@ struct SessionOptions {
   std::optional<QlbDate> today;
   std::string scriptPath;      // empty: no script, every message box is unanswered
   std::string transcriptPath;  // empty: the transcript goes to standard output only
+  kiv::Desktop* desktop = nullptr;  // a person's desktop in place of the script's
 };
 
 class Session {
@@ -32,7 +33,7 @@ class Session {
   void finish();
 
  private:
-  std::optional<kiv::ScriptedDesktop> desktop_;
+  std::optional<kiv::ScriptedDesktop> desktop_;  // none when a person's desktop runs
   std::string transcriptPath_;
 };
 

@@ -207,6 +207,8 @@ Script Script::parse(const std::string& text, const std::string& name) {
   return script;
 }
 
+void Script::append(const Script& more) { steps_.insert(steps_.end(), more.steps_.begin(), more.steps_.end()); }
+
 Script Script::load(const std::string& path) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) throw ScriptError(0, "script " + path + " is a folder, not a file");
