@@ -68,6 +68,14 @@ int Host::call(const std::string& library, const std::string& symbol, const Argu
   return result;
 }
 
+void Host::startSession() {
+  for (const ModuleRecord& query : table_.records()) {
+    if (!query.startQuery) continue;
+    const int answer = call(query.library, "Init", ArgumentList());
+    if (answer != 0) loadModule(answer, 0, 0, false);
+  }
+}
+
 bool Host::loadModule(int32_t moduleId, intptr_t launchParam, intptr_t second, bool) {
   try {
     start(moduleId, EntryValue::fromModule(launchParam, false), EntryValue::fromModule(second, true));
