@@ -91,7 +91,10 @@ int commandInit(const std::vector<std::string>& words) {
   bool demo = line.flags.contains("demo");
   CompanyFolder company = CompanyFolder::create(line.positional[0], [&](const CompanyFolder& building) {
     std::string error;
-    if (demo) AppSettings::appendDemoSettings(building.appIni(), kiv::programFolder() + "data/demo");
+    if (demo) {
+      AppSettings::appendDemoSettings(building.appIni(), kiv::programFolder() + "data/demo");
+      AppSettings::appendDemoSettings(building.userIni(), kiv::programFolder() + "data/demo", ".user");
+    }
     std::string connect = AppSettings::read(building.appIni()).connectString(building.path());
     if (!kiv::db::createCompanyDatabase(connect, demo, error, kiv::programFolder() + "data"))
       throw HostError(exitFailed, "Die Datenbank der neuen Firma kann nicht angelegt werden: " + error);
@@ -110,6 +113,7 @@ int commandRun(const std::vector<std::string>& words) {
   ArgumentList values;
   for (size_t i = 2; i < line.positional.size(); ++i) values.add(line.positional[i]);
   auto value = [&](size_t i) { return i < values.size() ? EntryValue{values.values()[i], values.shown(i)} : EntryValue{}; };
+  CompanyFolder::open(line.positional[0]).provideForms(kiv::programFolder());
   return runOnCompany(line.positional[0], sessionOptionsOf(line),
                       [&](Host& host) {
                         host.start(*id, value(0), value(1));
