@@ -138,7 +138,8 @@ void Host::openCompanyDatabase() {
   if (version > newest)
     throw HostError(exitFailed, "Die Datenbank der Firma hat die Version " + std::to_string(version) +
                                     ", dieses Programm kennt nur die Versionen bis " + std::to_string(newest) + ".");
-  if (version < newest && !kiv::db::upgradeCompanyDatabase(database_, error, data))
+  // Also at the newest version: a file of a lower number may be new to it.
+  if (!kiv::db::upgradeCompanyDatabase(database_, error, data))
     throw HostError(exitFailed, "Die Datenbank der Firma kann nicht auf den Stand des Programms gebracht werden: " + error);
 }
 
