@@ -346,18 +346,11 @@ bool CheckAll(CSpreadSheet* grid, StapelSet* stapel, RESet* rechnung, LagerSet* 
 }
 
 bool CheckSilent() {
-  StapelSet stapel;
-  RESet rechnung;
-  LagerSet lager;
-  SachkSet budget;
-  KuKonSet kunden;
-  LiKonSet lieferanten;
-  IKonSet interessenten;
-  StKonSet steuerberater;
-  bool faellig = CheckAll(nullptr, &stapel, &rechnung, &lager, &budget, nullptr, nullptr, nullptr, nullptr, nullptr,
-                          nullptr);
+  ReminderSets s;
+  bool faellig = CheckAll(nullptr, &s.stapel, &s.rechnung, &s.lager, &s.budget, nullptr, nullptr, nullptr, nullptr,
+                          nullptr, nullptr);
   if (!faellig)
-    faellig = CheckAll(nullptr, nullptr, nullptr, nullptr, nullptr, &kunden, &lieferanten, &interessenten,
-                       &steuerberater, nullptr, nullptr);
+    faellig = CheckAll(nullptr, nullptr, nullptr, nullptr, nullptr, &s.kunden, &s.lieferanten, &s.interessenten,
+                       &s.steuerberater, nullptr, nullptr);
   return faellig;
 }

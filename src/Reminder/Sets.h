@@ -108,3 +108,15 @@ class StKonSet : public QlbDBRecSet {
   CString GetDefaultSQL() override;
   void DoFieldExchange(CFieldExchange* pFX) override;
 };
+
+// The eight recordsets of one run of every check.
+struct ReminderSets {
+  StapelSet stapel;
+  RESet rechnung;
+  LagerSet lager;
+  SachkSet budget;
+  KuKonSet kunden;
+  LiKonSet lieferanten;
+  IKonSet interessenten;
+  StKonSet steuerberater;
+};

@@ -11,18 +11,7 @@
 
 namespace {
 
-struct Sets {
-  StapelSet stapel;
-  RESet rechnung;
-  LagerSet lager;
-  SachkSet budget;
-  KuKonSet kunden;
-  LiKonSet lieferanten;
-  IKonSet interessenten;
-  StKonSet steuerberater;
-};
-
-bool Pruefe(Sets& s, intptr_t art, CSpreadSheet* grid, QlbListPop* list) {
+bool Pruefe(ReminderSets& s, intptr_t art, CSpreadSheet* grid, QlbListPop* list) {
   auto nur = [art](int i, auto* set) { return art == i ? set : nullptr; };
   return CheckAll(grid, nur(1, &s.stapel), nur(2, &s.rechnung), nur(3, &s.lager), nur(4, &s.budget),
                   nur(5, &s.kunden), nur(6, &s.lieferanten), nur(7, &s.interessenten), nur(8, &s.steuerberater),
@@ -34,7 +23,7 @@ void Sonde(std::initializer_list<kiv::TranscriptField> fields) { kiv::Transcript
 }  // namespace
 
 extern "C" KIV_EXPORT int Probe_Faellig(intptr_t art) {
-  Sets s;
+  ReminderSets s;
   Sonde({{"due", std::to_string(Pruefe(s, art, nullptr, nullptr))}});
   return 0;
 }
@@ -42,7 +31,7 @@ extern "C" KIV_EXPORT int Probe_Faellig(intptr_t art) {
 extern "C" KIV_EXPORT int Probe_Details(intptr_t art) {
   if (!Qlb_ModMsgInit("REMINDER")) return 1;
   {
-    Sets s;
+    ReminderSets s;
     CSpreadSheet grid;
     QlbListPop list;
     const bool faellig = Pruefe(s, art, &grid, &list);
