@@ -50,7 +50,8 @@ bool RechnungenBuchen::Verarbeiten() {
     trans.TransRemove(&m_Schreiber);
     trans.TransRemove(&m_Koepfe);
   }
-  if (ok) Schlussmeldungen();
+  // After a cancel the dialog closes without a further word.
+  if (ok && !m_bAbgebrochen) Schlussmeldungen();
   return ok;
 }
 
@@ -195,7 +196,7 @@ bool RechnungenBuchen::RechnungenDurchlaufen() {
     if (!m_bVorhanden) return true;
     if (!m_bUebergehen) {
       ++m_nGelesen;
-      if (!m_pOwner->Fortschritt(GELESEN, m_nGelesen)) return true;
+      if (!m_pOwner->Fortschritt(GELESEN, m_nGelesen)) return Abgebrochen();
     }
     if (m_Koepfe.m_Gesperrt) {
       ++m_nGesperrt;
@@ -212,8 +213,13 @@ bool RechnungenBuchen::RechnungenDurchlaufen() {
         break;
       case Ergebnis::Uebergangen: continue;
     }
-    if (!m_pOwner->Fortschritt(GEBUCHT, m_nGebucht)) return true;
+    if (!m_pOwner->Fortschritt(GEBUCHT, m_nGebucht)) return Abgebrochen();
   }
+}
+
+bool RechnungenBuchen::Abgebrochen() {
+  m_bAbgebrochen = true;
+  return true;
 }
 
 RechnungenBuchen::Ergebnis RechnungenBuchen::RechnungBearbeiten() {
