@@ -166,9 +166,11 @@ bool RechnungenBuchen::Oeffnen() {
     m_Positionen.m_ParamJahr = m_Koepfe.m_Jahr;
   }
   if (!m_Positionen.Open()) return Datenbankfehler(m_Positionen);
-  // The writer only adds rows; it reads none of those already there.
+  // The writer only adds rows: it reads none of those already there and
+  // keeps none of those it adds.
   m_Schreiber.m_strFilter = "1 = 0";
-  if (!m_Schreiber.Open()) return Datenbankfehler(m_Schreiber);
+  if (!m_Schreiber.Open(AFX_DB_USE_DEFAULT_TYPE, nullptr, CRecordset::appendOnly))
+    return Datenbankfehler(m_Schreiber);
   for (short i = 0; i < m_Schreiber.GetODBCFieldCount(); ++i) {
     CODBCFieldInfo info;
     m_Schreiber.GetODBCFieldInfo(i, info);
