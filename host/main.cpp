@@ -9,11 +9,13 @@
 #include "CompanyDatabase.h"
 #include "CompanyFolder.h"
 #include "EntryCall.h"
+#include "GridControl.h"
 #include "Host.h"
 #include "HostError.h"
 #include "Integer.h"
 #include "ModuleTable.h"
 #include "Lfn.h"
+#include "QuelbEd.h"
 #include "ScriptedDesktop.h"
 #include "Session.h"
 #include "Transcript.h"
@@ -106,6 +108,7 @@ int commandRun(const std::vector<std::string>& words) {
   ArgumentList values;
   for (size_t i = 2; i < line.positional.size(); ++i) values.add(line.positional[i]);
   auto value = [&](size_t i) { return i < values.size() ? EntryValue{values.values()[i], values.shown(i)} : EntryValue{}; };
+  CompanyFolder::open(line.positional[0]).provideForms(kiv::programFolder());
   return runOnCompany(line.positional[0], sessionOptionsOf(line),
                       [&](Host& host) {
                         host.start(*id, value(0), value(1));
@@ -142,6 +145,9 @@ int commandModules(const std::vector<std::string>& words) {
 int main(int argc, char** argv) {
   std::vector<std::string> words(argv + 1, argv + argc);
   try {
+    // The platform's controls and their script steps, before a script is read or a library loaded.
+    registerQuelbEd();
+    kiv::spread::registerGridControl();
     if (words.empty()) throw HostError(exitUsage, usage);
     std::string command = words.front();
     words.erase(words.begin());
