@@ -17,6 +17,7 @@
 #include "Lfn.h"
 #include "QuelbEd.h"
 #include "ScriptedDesktop.h"
+#include "Serve.h"
 #include "Session.h"
 #include "Transcript.h"
 
@@ -34,6 +35,8 @@ const char usage[] =
     "      ruft einen Einsprung einer Bibliothek auf, der kein Modul ist (Init, ...)\n"
     "  kivhost start ORDNER [--script DATEI] [--today JJJJ-MM-TT] [--transcript DATEI]\n"
     "      beginnt die Arbeit mit der Firma: fragt die Startabfragen und öffnet, was fällig ist\n"
+    "  kivhost serve ORDNER [--port N] [--today JJJJ-MM-TT] [--transcript DATEI] [--record DATEI]\n"
+    "      zeigt den Desktop der Firma im Browser auf diesem Rechner (nur 127.0.0.1)\n"
     "  kivhost modules\n"
     "      zeigt die Modultabelle\n";
 
@@ -53,6 +56,7 @@ template <class Work>
 int runOnCompany(const std::string& dir, const SessionOptions& options, Work work) {
   CompanyFolder company = CompanyFolder::open(dir);
   AppSettings settings = AppSettings::read(company.appIni());
+  requireTextSettings(company.userIni());
   std::string program = kiv::programFolder();
   Host host(program, ModuleTable::read(ModuleTable::standardSources(program)), company,
             settings.connectString(company.path()), settings.lockWaitSeconds * 1000);
@@ -168,6 +172,7 @@ int main(int argc, char** argv) {
     if (command == "call") return commandCall(words);
     if (command == "start") return commandStart(words);
     if (command == "modules") return commandModules(words);
+    if (command == "serve") return commandServe(words);
     if (command == "help" || command == "--help") {
       std::fputs(usage, stdout);
       return exitOk;
