@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <climits>
-#include <set>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <vector>
 
