@@ -14,6 +14,7 @@
 #include "HostError.h"
 #include "Integer.h"
 #include "ModuleTable.h"
+#include "QlbIni.h"
 #include "Lfn.h"
 #include "QuelbEd.h"
 #include "ScriptedDesktop.h"
@@ -89,7 +90,11 @@ int commandInit(const std::vector<std::string>& words) {
   bool demo = line.flags.contains("demo");
   CompanyFolder company = CompanyFolder::create(line.positional[0], [&](const CompanyFolder& building) {
     std::string error;
-    if (demo) AppSettings::appendDemoSettings(building.appIni(), kiv::programFolder() + "data/demo");
+    if (demo) {
+      AppSettings::appendDemoSettings(building.appIni(), kiv::programFolder() + "data/demo");
+      // The demo's evaluations carry the name of its company, not of its folder.
+      QlbIni(building.appIni().c_str(), "Datenbank").WriteStr("Name", "Lindner Bürotechnik");
+    }
     std::string connect = AppSettings::read(building.appIni()).connectString(building.path());
     if (!kiv::db::createCompanyDatabase(connect, demo, error, kiv::programFolder() + "data"))
       throw HostError(exitFailed, "Die Datenbank der neuen Firma kann nicht angelegt werden: " + error);

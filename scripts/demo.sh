@@ -73,3 +73,7 @@ echo "Periode 12, Summe der Soll- und der Habenbeträge aller Konten ohne die Sa
          FROM Konstanten WHERE Nr = 0 UNION SELECT VerbindlInlandKto FROM Konstanten WHERE Nr = 0
          UNION SELECT VerbindlAuslandKto FROM Konstanten WHERE Nr = 0)")"
 >>>>>>> main
+
+echo
+echo "Gewinn- und Verlustrechnung für das 4. Quartal:"
+build/bin/kivhost run "$company" 10303 --script docs/guv.kivs --today 2026-12-31 | grep -E "^(print|file-written)"
