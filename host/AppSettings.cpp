@@ -95,15 +95,16 @@ std::string AppSettings::newFileText(const std::string& name) {
          "DsnDBFileName=kiv.db\n";
 }
 
-void AppSettings::appendDemoSettings(const std::string& appIniPath, const std::string& demoFolder) {
+void AppSettings::appendDemoSettings(const std::string& iniPath, const std::string& demoFolder,
+                                     const std::string& extension) {
   namespace fs = std::filesystem;
   std::error_code error;
   std::vector<fs::path> files;
   for (const fs::directory_entry& entry : fs::directory_iterator(demoFolder, error))
-    if (entry.is_regular_file() && entry.path().extension() == ".ini") files.push_back(entry.path());
+    if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   if (files.empty()) return;
-  std::ofstream out(appIniPath, std::ios::app | std::ios::binary);
+  std::ofstream out(iniPath, std::ios::app | std::ios::binary);
   for (const fs::path& file : files) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
@@ -112,7 +113,7 @@ void AppSettings::appendDemoSettings(const std::string& appIniPath, const std::s
     out << "\n" << text.str();
   }
   out.flush();
-  if (!out) throw HostError(exitFailed, "Die Datei " + appIniPath + " kann nicht geschrieben werden.");
+  if (!out) throw HostError(exitFailed, "Die Datei " + iniPath + " kann nicht geschrieben werden.");
 }
 
 std::string AppSettings::connectString(const std::string& companyFolder) const {

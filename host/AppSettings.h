@@ -28,8 +28,10 @@ struct AppSettings {
   // The name is the company's as the evaluations print it ([Datenbank] Name).
   static std::string newFileText(const std::string& name);
   // The demo company's settings: every data/demo/*.ini of the program folder,
-  // in name order, added to the end of a new app.ini.
-  static void appendDemoSettings(const std::string& appIniPath, const std::string& demoFolder);
+  // in name order, added to the end of a new app.ini, and every *.user file
+  // to the end of its user.ini (they continue its section "[Programm]").
+  static void appendDemoSettings(const std::string& iniPath, const std::string& demoFolder,
+                                 const std::string& extension = ".ini");
 
   std::string connectString(const std::string& companyFolder) const;
 };

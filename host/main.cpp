@@ -18,6 +18,7 @@
 #include "Lfn.h"
 #include "QuelbEd.h"
 #include "ScriptedDesktop.h"
+#include "Serve.h"
 #include "Session.h"
 #include "Transcript.h"
 
@@ -33,6 +34,8 @@ const char usage[] =
     "      startet das Modul mit der Anwendungsmodulnummer MODUL auf der Firma\n"
     "  kivhost call ORDNER BIBLIOTHEK EINSPRUNG [WERT...] [--script DATEI] [--today JJJJ-MM-TT] [--transcript DATEI]\n"
     "      ruft einen Einsprung einer Bibliothek auf, der kein Modul ist (Init, ...)\n"
+    "  kivhost serve ORDNER [--port N] [--today JJJJ-MM-TT] [--transcript DATEI] [--record DATEI]\n"
+    "      zeigt den Desktop der Firma im Browser auf diesem Rechner (nur 127.0.0.1)\n"
     "  kivhost modules\n"
     "      zeigt die Modultabelle\n";
 
@@ -92,6 +95,7 @@ int commandInit(const std::vector<std::string>& words) {
     std::string error;
     if (demo) {
       AppSettings::appendDemoSettings(building.appIni(), kiv::programFolder() + "data/demo");
+      AppSettings::appendDemoSettings(building.userIni(), kiv::programFolder() + "data/demo", ".user");
       // The demo's evaluations carry the name of its company, not of its folder.
       QlbIni(building.appIni().c_str(), "Datenbank").WriteStr("Name", "Lindner Bürotechnik");
     }
@@ -160,6 +164,7 @@ int main(int argc, char** argv) {
     if (command == "run") return commandRun(words);
     if (command == "call") return commandCall(words);
     if (command == "modules") return commandModules(words);
+    if (command == "serve") return commandServe(words);
     if (command == "help" || command == "--help") {
       std::fputs(usage, stdout);
       return exitOk;

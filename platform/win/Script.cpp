@@ -200,6 +200,8 @@ Script Script::parse(const std::string& text, const std::string& name) {
   return script;
 }
 
+void Script::append(const Script& more) { steps_.insert(steps_.end(), more.steps_.begin(), more.steps_.end()); }
+
 Script Script::load(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ScriptError(0, "script " + path + " cannot be read: " + std::strerror(errno));

@@ -136,6 +136,8 @@ const std::map<std::pair<std::string, long>, MessageArgs>& callerArguments() {
       {{"VATPRE", 25}, messageArgs(2)},
       {{"VATPRE", 28}, messageArgs("no such table: Umsatz")},
       {{"", 34151}, messageArgs("XYZ")},
+      {{"", 37062}, messageArgs("fRE", "fRE")},
+      {{"", 37082}, messageArgs("l13", "l13")},
       {{"", 34153}, messageArgs(1L)},
       {{"", 44421}, messageArgs(1, "Sparkasse", "/media/a/")},
       {{"", 44422}, messageArgs("DTAUS0")},
