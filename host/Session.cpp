@@ -26,6 +26,7 @@ Session::Session(Host& host, const AppSettings& settings, const SessionOptions& 
   if (!options.desktop) desktop_.emplace(scriptOf(options.scriptPath));
   if (!options.transcriptPath.empty() && !kiv::Transcript::instance().openFile(options.transcriptPath))
     throw HostError(exitFailed, "Das Protokoll " + options.transcriptPath + " kann nicht geschrieben werden.");
+  transcriptPath_ = options.transcriptPath;
   if (options.today) kiv::setToday(*options.today);
   kiv::setAppVersion(settings.productName.c_str(), settings.productCode, settings.variant);
   // Amounts group their thousands with the other of the two marks.
@@ -35,6 +36,13 @@ Session::Session(Host& host, const AppSettings& settings, const SessionOptions& 
   // Bare names a module opens are found in the company folder, until a file
   // dialog moves the current folder.
   Qlb_LfnDirSet(host.dataPath().c_str());
+}
+
+void Session::finish() {
+  if (desktop_) desktop_->finish();
+  if (!transcriptPath_.empty() && !kiv::Transcript::instance().closeFile())
+    throw HostError(exitFailed, "Das Protokoll " + transcriptPath_ +
+                                    " konnte nicht vollständig geschrieben werden (ist der Datenträger voll?).");
 }
 
 Session::~Session() {

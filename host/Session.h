@@ -28,13 +28,13 @@ class Session {
   Session& operator=(const Session&) = delete;
 
   // The modules have returned: throws the desktop's error when the script
-  // did not match, also one a module caught, or when steps were left over.
-  void finish() {
-    if (desktop_) desktop_->finish();
-  }
+  // did not match, also one a module caught, or when steps were left over,
+  // and a HostError when the transcript file could not take every line.
+  void finish();
 
  private:
   std::optional<kiv::ScriptedDesktop> desktop_;  // none when a person's desktop runs
+  std::string transcriptPath_;
 };
 
 }  // namespace kivhost

@@ -55,6 +55,7 @@ template <class Work>
 int runOnCompany(const std::string& dir, const SessionOptions& options, Work work) {
   CompanyFolder company = CompanyFolder::open(dir);
   AppSettings settings = AppSettings::read(company.appIni());
+  requireTextSettings(company.userIni());
   std::string program = kiv::programFolder();
   Host host(program, ModuleTable::read(ModuleTable::standardSources(program)), company,
             settings.connectString(company.path()), settings.lockWaitSeconds * 1000);
