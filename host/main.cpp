@@ -14,6 +14,7 @@
 #include "HostError.h"
 #include "Integer.h"
 #include "ModuleTable.h"
+#include "QlbIni.h"
 #include "Lfn.h"
 #include "QuelbEd.h"
 #include "ScriptedDesktop.h"
@@ -98,6 +99,8 @@ int commandInit(const std::vector<std::string>& words) {
     if (demo) {
       AppSettings::appendDemoSettings(building.appIni(), kiv::programFolder() + "data/demo");
       AppSettings::appendDemoSettings(building.userIni(), kiv::programFolder() + "data/demo", ".user");
+      // The demo's evaluations carry the name of its company, not of its folder.
+      QlbIni(building.appIni().c_str(), "Datenbank").WriteStr("Name", "Lindner Bürotechnik");
     }
     std::string connect = AppSettings::read(building.appIni()).connectString(building.path());
     if (!kiv::db::createCompanyDatabase(connect, demo, error, kiv::programFolder() + "data"))

@@ -139,6 +139,7 @@ const std::map<std::pair<std::string, long>, MessageArgs>& callerArguments() {
       {{"POSTRUN", 23}, messageArgs(1, 25)},
       {{"POSTRUN", 25}, messageArgs("[SQLite]database or disk is full")},
       {{"POSTRUN", 27}, messageArgs(7L, 1, "Sollbetrag", "zwölf")},
+      {{"PROFITCALC", 15}, messageArgs("no such table: Umsatz")},
       {{"VATPRE", 24}, messageArgs(2)},
       {{"VATPRE", 25}, messageArgs(2)},
       {{"VATPRE", 28}, messageArgs("no such table: Umsatz")},
