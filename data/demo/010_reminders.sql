@@ -21,7 +21,7 @@ INSERT INTO Lager (Artikelnr, Lagernr, Lagername, ArtikelnrZusatz, Istbestand, S
 -- Budgets: advertising over its budget this year, insurance within it.
 UPDATE Sachkonten SET Budget = 5000.0 WHERE Nr = 346000;
 UPDATE Sachkonten SET Budget = 3000.0 WHERE Nr = 343600;
-INSERT INTO Umsatz (Kto, P6Soll, P10Soll, P1_P13_SollSumme) VALUES (346000, 2900.0, 2500.0, 5400.0);
+INSERT INTO Umsatz (Kto, P5Soll, P6Soll, P1_P13_SollSumme) VALUES (346000, 2500.0, 2900.0, 5400.0);
 INSERT INTO Umsatz (Kto, P3Soll, P1_P13_SollSumme) VALUES (343600, 1240.0, 1240.0);
 
 -- Contacts: a next contact today, a resubmission last week, a birthday
