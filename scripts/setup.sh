@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  unixodbc unixodbc-dev odbcinst libsqliteodbc sqlite3 libsqlite3-dev
+  unixodbc unixodbc-dev odbcinst libsqliteodbc sqlite3 libsqlite3-dev libsodium-dev
   libcairo2-dev libpango1.0-dev fonts-liberation fontconfig
   poppler-utils cups-client
 )

@@ -1,5 +1,6 @@
 // The company database: schema versions, the saved query written through
 // its trigger, and the script reader.
+#include <filesystem>
 #include <fstream>
 
 #include "DbFixture.h"
@@ -16,7 +17,11 @@ TEST_F(SchemaTest, ANewDatabaseGetsTheNewestSchemaAndAnUpgradeChangesNothingMore
   EXPECT_GE(newest, 1);
   EXPECT_EQ(kiv::db::schemaVersion(db), newest);
   applySchema();
-  EXPECT_EQ(QlbDBCountSet(&db, "kiv_schema_version").GetNumRecords(), newest);
+  // one row per schema file; their numbers may leave gaps
+  long files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(KIV_SOURCE_DIR) + "/data/schema"))
+    files += entry.path().extension() == ".sql";
+  EXPECT_EQ(QlbDBCountSet(&db, "kiv_schema_version").GetNumRecords(), files);
 }
 
 TEST_F(SchemaTest, AnUpgradeAppliesOnlyNewerFilesAndStopsAtAFailingOne) {
