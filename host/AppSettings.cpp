@@ -1,5 +1,7 @@
 #include "AppSettings.h"
 
+#include <fstream>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -48,7 +50,20 @@ class AppIni {
 
 AppSettings::AppSettings() : connectTemplate("DRIVER=SQLite3;Database={Mandant}kiv.db;") {}
 
+void requireTextSettings(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string head(4096, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(in.gcount()));
+  const bool utf16 = head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF");
+  if (utf16)
+    throw HostError(exitFailed, path + " ist als UTF-16 gespeichert; bitte speichern Sie die Datei als UTF-8.");
+  if (head.find('\0') != std::string::npos)
+    throw HostError(exitFailed, path + " ist keine Textdatei; die Einstellungen können nicht gelesen werden.");
+}
+
 AppSettings AppSettings::read(const std::string& appIniPath) {
+  requireTextSettings(appIniPath);
   AppIni ini(appIniPath);
   AppSettings settings;
   ini.readText(databaseSection, "Connect", settings.connectTemplate);

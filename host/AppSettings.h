@@ -35,4 +35,9 @@ struct AppSettings {
   std::string connectString(const std::string& companyFolder) const;
 };
 
+// A settings file (app.ini, user.ini) is UTF-8 text; one that holds NUL
+// bytes (a binary file, or one saved as UTF-16) would read as all defaults,
+// so it is refused with a HostError that says what it is.
+void requireTextSettings(const std::string& path);
+
 }  // namespace kivhost

@@ -1,16 +1,10 @@
 #!/bin/bash
-<<<<<<< HEAD
-# Builds the host and the modules, creates the demo company in out/demo and
-# runs the posting run on it for the two periods it has bookings in, with the
-# batch script of docs/buchungslauf.sh; then shows the period totals and prints
-# the VAT advance return of quarter 4 (docs/ustva.kivs).
-=======
 # Builds the host and the modules, creates the demo company in out/demo, runs
 # the daily closing of the sales and the purchase side on it (the December
 # invoices become unposted booking rows, docs/tagesabschluss.sh) and then the
 # posting run for the two periods it has bookings in, with the batch script of
-# docs/buchungslauf.sh; then shows the period totals and whether they balance.
->>>>>>> main
+# docs/buchungslauf.sh; then shows the period totals and whether they balance,
+# and prints the VAT advance return of quarter 4 (docs/ustva.kivs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -58,11 +52,6 @@ echo
 echo "Noch nicht gebuchte Zeilen: $(sqlite3 "$company/kiv.db" 'SELECT count(*) FROM Primanota')," \
   "Zeilen im Journal: $(sqlite3 "$company/kiv.db" 'SELECT count(*) FROM Journal')"
 
-<<<<<<< HEAD
-echo
-echo "Umsatzsteuer-Voranmeldung für das 4. Quartal (docs/auswertungen.md):"
-build/bin/kivhost run "$company" 10304 --script docs/ustva.kivs --today 2026-12-31 | grep -v " field=_BILD "
-=======
 # The collective accounts carry the partner accounts' sums a second time, against
 # the counter account 300000 that has no totals; without them the period's debits
 # and credits are equal.
@@ -72,4 +61,6 @@ echo "Periode 12, Summe der Soll- und der Habenbeträge aller Konten ohne die Sa
        WHERE Kto NOT IN (SELECT ForderungInlandKto FROM Konstanten WHERE Nr = 0 UNION SELECT ForderungAuslandKto
          FROM Konstanten WHERE Nr = 0 UNION SELECT VerbindlInlandKto FROM Konstanten WHERE Nr = 0
          UNION SELECT VerbindlAuslandKto FROM Konstanten WHERE Nr = 0)")"
->>>>>>> main
+echo
+echo "Umsatzsteuer-Voranmeldung für das 4. Quartal (docs/auswertungen.md):"
+build/bin/kivhost run "$company" 10304 --script docs/ustva.kivs --today 2026-12-31 | grep -v " field=_BILD "
