@@ -34,7 +34,7 @@ class Database : public kivtest::CompanyTest {
 TEST_F(Database, OpenBeforeTheLibraryIsAttachedAndRestoredAfterAModuleClosedIt) {
   auto run = runKivhost({"run", company, "90010"});
   ASSERT_EQ(run.status, 0) << run.err;
-  // One row per schema file applied by init; their numbers may leave gaps.
+  // One row per schema file applied by init.
   size_t files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(std::string(KIV_SOURCE_DIR) + "/data/schema"))
     files += entry.path().extension() == ".sql";
