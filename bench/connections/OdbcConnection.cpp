@@ -23,8 +23,9 @@ void check(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle) {
 }
 
 // Parameters stay in buffers of the statement, bound once per index, as an
-// ODBC program that re-executes a prepared statement keeps them: the driver
-// prepares the statement again whenever a parameter is bound anew.
+// ODBC program that re-executes a prepared statement keeps them. Binding
+// costs nothing here: this driver compiles every INSERT, UPDATE and DELETE
+// anew at each execution, however the parameters are bound.
 struct Parameter {
   int64_t integer = 0;
   double number = 0;
