@@ -121,6 +121,7 @@ BOOL CDatabase::OpenEx(LPCTSTR lpszConnectString, DWORD dwOptions) {
   explicitTransaction_ = false;
   quote_ = 0;
   sqlite_ = -1;
+  limit_ = -1;
   keys_.clear();
   declared_.clear();
   declaredLoaded_ = false;
@@ -159,6 +160,16 @@ BOOL CDatabase::CanTransact() const {
   SQLUSMALLINT capable = SQL_TC_NONE;
   if (!SQL_SUCCEEDED(SQLGetInfo(m_hdbc, SQL_TXN_CAPABLE, &capable, sizeof capable, nullptr))) return FALSE;
   return capable != SQL_TC_NONE;
+}
+
+bool CDatabase::TakesLimit() {
+  if (limit_ < 0 && m_hdbc) {
+    char dbms[64] = "";
+    SQLSMALLINT length = 0;
+    const std::string name = SQL_SUCCEEDED(SQLGetInfo(m_hdbc, SQL_DBMS_NAME, dbms, sizeof dbms, &length)) ? lower(dbms) : "";
+    limit_ = name == "sqlite" || name == "postgresql" || name == "mysql" || name == "mariadb";
+  }
+  return limit_ > 0;
 }
 
 bool CDatabase::isSqlite() {

@@ -101,6 +101,8 @@ class CDatabase : public CObject {
 
   // For the recordsets of this layer.
   char identifierQuote();
+  // Whether the database system reads "LIMIT n" at the end of a query.
+  bool TakesLimit();
   std::string toDriverSql(const std::string& sql) { return kivTranslate(sql); }
   const kiv::afxdb::TableKey& tableKey(const std::string& table);
   void registerRecordset(CRecordset* rs) { recordsets_.insert(rs); }
@@ -126,6 +128,7 @@ class CDatabase : public CObject {
   DWORD queryTimeout_ = 15;
   char quote_ = 0;
   int sqlite_ = -1;  // unknown until asked
+  int limit_ = -1;   // unknown until asked
   std::map<std::string, kiv::afxdb::TableKey> keys_;
   bool declaredLoaded_ = false;
   std::map<std::string, kiv::afxdb::TableKey> declared_;

@@ -98,6 +98,8 @@ void CRecordset::OnSetOptions(HSTMT hstmt) {
   if (m_pDatabase)
     SQLSetStmtAttr(hstmt, SQL_ATTR_QUERY_TIMEOUT,
                    reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(m_pDatabase->GetQueryTimeout())), 0);
+  if (maxRows_ > 0 && !(m_pDatabase && m_pDatabase->TakesLimit()))
+    SQLSetStmtAttr(hstmt, SQL_ATTR_MAX_ROWS, reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(maxRows_)), 0);
 }
 
 void CRecordset::throwStatement(SQLHSTMT h, RETCODE rc) const {
@@ -232,6 +234,7 @@ std::string CRecordset::buildSelect(const std::string& source) const {
   sql = "SELECT " + columns + " FROM " + source;
   if (!filter.empty()) sql += " WHERE (" + filter + ")";
   if (!sort.empty()) sql += " ORDER BY " + sort;
+  if (maxRows_ > 0 && m_pDatabase && m_pDatabase->TakesLimit()) sql += " LIMIT " + std::to_string(maxRows_);
   return sql;
 }
 

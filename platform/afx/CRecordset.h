@@ -108,6 +108,13 @@ class CRecordset : public CObject {
 
   // Bulk fetching: how many rows each move hands to the bulk buffers.
   void SetRowsetSize(DWORD dwNewRowsetSize) { rowsetSize_ = dwNewRowsetSize ? dwNewRowsetSize : 1; }
+  // At most this many rows per Open or Requery (0: all), so that a caller
+  // can read a large table page by page with a filter that starts after the
+  // last row read; neither the recordset nor the driver then holds more than
+  // one page. Asked of the database in its SQL where it takes a LIMIT, else
+  // as the statement's maximum row count (the SQLite driver counts that one
+  // over every execution of the statement, so there it is never set).
+  void SetMaxRows(long rows) { maxRows_ = rows > 0 ? rows : 0; }
   DWORD GetRowsetSize() const { return rowsetSize_; }
   DWORD GetRowsFetched() const { return rowsFetched_; }
 
@@ -240,5 +247,6 @@ class CRecordset : public CObject {
   bool blockFetch_ = false;
   size_t visibleColumns_ = 0;
   DWORD rowsetSize_ = 1;
+  long maxRows_ = 0;
   DWORD rowsFetched_ = 0;
 };

@@ -120,12 +120,27 @@ bool Buchen::VerarbeitenBuchungen() {
 // opened without reading a row of it: the run only appends, and the journal
 // grows with every year.
 bool Buchen::Oeffnen() {
-  m_pZeilen->m_paramPeriode = m_nPeriode;
   m_pJournal->m_strFilter = "1 = 0";
   m_pUmsatz->m_strFilter = "Kto = ?";
   m_pUmsatz->m_paramKto = 0;
-  return m_pZeilen->Open(CRecordset::snapshot, nullptr, CRecordset::readOnly) && m_pJournal->Open() &&
-         m_pUmsatz->Open() && m_Konten.Laden(m_pDatabase);
+  return OhneLeereSchluessel() && m_pZeilen->ErsteSeite(m_nPeriode) && m_pJournal->Open() && m_pUmsatz->Open() &&
+         m_Konten.Laden(m_pDatabase);
+}
+
+// The rows are read page by page in the order of booking number, position
+// and Nr, each page starting after the last row read; a row without booking
+// number or position (which the run reads as 0) gets its 0 first, inside the
+// run's transaction, so that it has its place in that order.
+bool Buchen::OhneLeereSchluessel() {
+  try {
+    m_pDatabase->ExecuteSQL(("UPDATE [Primanota] SET [Buchungsnr] = COALESCE([Buchungsnr], 0), [Position] = "
+                             "COALESCE([Position], 0) WHERE [Buchungsperiode] = " + std::to_string(m_nPeriode) +
+                             " AND ([Buchungsnr] IS NULL OR [Position] IS NULL)")
+                                .c_str());
+  } catch (const CDBException&) {
+    return false;  // the connection keeps the reason
+  }
+  return true;
 }
 
 // A failure the database met (a read-only or full database, a missing table
@@ -160,7 +175,7 @@ bool Buchen::VerschiebeBuchungen() {
     m_bKeineBuchungen = true;
     return true;
   }
-  for (; !p.IsEOF(); p.MoveNext()) {
+  while (!p.IsEOF()) {
     CString spalte, wert;
     if (!p.Lesbar(spalte, wert)) {
       Qlb_ModMsg(MSG_KEINE_ZAHL, p.m_Buchungsnr, p.m_Position, spalte, wert);
@@ -171,8 +186,8 @@ bool Buchen::VerschiebeBuchungen() {
     if ((m_nBuchungen == 1 || m_nBuchungen % FORTSCHRITT_ZEILEN == 0) &&
         (!Fortschritt(BUCHUNGEN, m_nBuchungen) || !Fortschritt(FEHLERKONTO, m_nFehlerkonto)))
       return false;
+    if (!p.Weiter()) return false;
   }
-  if (!p.Succeeded()) return false;
   if (!KopiereInsJournal()) {
     // The journal refused the rows, so none of them was moved and none of
     // their postings to the error account counts.

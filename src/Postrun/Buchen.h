@@ -58,6 +58,7 @@ class Buchen : public CObject {
 
  private:
   bool Oeffnen();
+  bool OhneLeereSchluessel();
   void ZeigeFehlergrund();
   bool VerschiebeBuchungen();
   bool KopiereInsJournal();

@@ -1,9 +1,14 @@
 #include "RecSetPeriodenzeilen.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
+
+// Rows of one page. The page's first condition lets the database start at
+// the page in its index of the period's rows instead of at the period's start.
+constexpr long SEITE = 2000;
 
 const char* const kSpalten[4] = {"[Sollkonto]", "[Sollbetrag]", "[Habenkonto]", "[Habenbetrag]"};
 const char* const kNamen[4] = {"Sollkonto", "Sollbetrag", "Habenkonto", "Habenbetrag"};
@@ -21,9 +26,12 @@ bool IstZahl(const CString& text, bool konto) {
 
 RecSetPeriodenzeilen::RecSetPeriodenzeilen(CDatabase* db) : QlbDBRecSet(db) {
   m_nFields = 14;
-  m_nParams = 1;
-  m_strFilter = "Buchungsperiode = ?";
+  m_nParams = 7;
+  m_strFilter =
+      "Buchungsperiode = ? AND Buchungsnr >= ? AND (Buchungsnr > ? OR (Buchungsnr = ? AND (Position > ? OR "
+      "(Position = ? AND Nr > ?))))";
   m_strSort = "Buchungsnr,Position,Nr";
+  SetMaxRows(SEITE);
 }
 
 CString RecSetPeriodenzeilen::GetDefaultSQL() { return "[Primanota]"; }
@@ -43,6 +51,25 @@ void RecSetPeriodenzeilen::DoFieldExchange(CFieldExchange* pFX) {
   for (int i = 0; i < 4; ++i) RFX_Text(pFX, kSpalten[i], m_Werte[i]);
   pFX->SetFieldType(CFieldExchange::param);
   RFX_Int(pFX, "[Buchungsperiode]", m_paramPeriode);
+  for (int i = 0; i < 3; ++i) RFX_Long(pFX, "[Buchungsnr]", m_paramNach[i]);
+  for (int i = 3; i < 5; ++i) RFX_Long(pFX, "[Position]", m_paramNach[i]);
+  RFX_Long(pFX, "[Nr]", m_paramNach[5]);
+}
+
+BOOL RecSetPeriodenzeilen::ErsteSeite(int periode) {
+  m_paramPeriode = periode;
+  for (LONG& p : m_paramNach) p = INT32_MIN;
+  return IsOpen() ? Requery() : Open(CRecordset::snapshot, nullptr, CRecordset::readOnly);
+}
+
+BOOL RecSetPeriodenzeilen::Weiter() {
+  const LONG buchungsnr = m_Buchungsnr, position = m_Position, nr = m_Nr;
+  MoveNext();
+  if (!Succeeded()) return FALSE;
+  if (!IsEOF() || GetRecordCount() < SEITE) return TRUE;  // a short page was the last
+  const LONG nach[6] = {buchungsnr, buchungsnr, buchungsnr, position, position, nr};
+  for (int i = 0; i < 6; ++i) m_paramNach[i] = nach[i];
+  return Requery();
 }
 
 bool RecSetPeriodenzeilen::Lesbar(CString& spalte, CString& wert) {

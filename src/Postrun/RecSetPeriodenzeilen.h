@@ -1,6 +1,8 @@
 #pragma once
 // The unposted rows of one period as the posting run needs them, in booking
-// order. The accounts and amounts are read as numbers and once more as the
+// order, read a page at a time: each page starts after the last row of the
+// one before, so that no more than a page is ever held, however many rows
+// the period has. The accounts and amounts are read as numbers and once more as the
 // database holds them, as text: a number column of a row written by another
 // program may hold a text ("zwölf"), which the number member reads as 0, and
 // the run would post it as 0.00 and unbalance the journal.
@@ -9,6 +11,12 @@
 class RecSetPeriodenzeilen : public QlbDBRecSet {
  public:
   explicit RecSetPeriodenzeilen(CDatabase* db = nullptr);
+
+  // The first page of the period's rows, and the page after the current
+  // one once the current one is read to its end; false when the read failed.
+  // IsEOF after Weiter: no row is left.
+  BOOL ErsteSeite(int periode);
+  BOOL Weiter();
 
   // Whether the current row's accounts and amounts are numbers (an account
   // a whole number; a NULL reads as 0); false with the column and its text
@@ -26,7 +34,11 @@ class RecSetPeriodenzeilen : public QlbDBRecSet {
   LONG m_Habenkonto = 0;
   double m_Habenbetrag = 0;
   CString m_Werte[4];  // the same four as stored
+
   int m_paramPeriode = 0;
+  // Where the page starts: after the booking number (the first three),
+  // position (the next two) and Nr of the last row read.
+  LONG m_paramNach[6] = {};
 
   CString GetDefaultSQL() override;
   void DoFieldExchange(CFieldExchange* pFX) override;
