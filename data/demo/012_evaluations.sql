@@ -36,3 +36,7 @@ INSERT INTO Umsatz (Kto, Vj1Saldo, Vj2Saldo, Vj3Saldo) VALUES
   (316000, -3000, -2700, -2500), (317760, -1200, -1000, -900),
   (380010, -98000, -91000, -85000), (330010, 52000, 49000, 46000), (341200, 24000, 23000, 22000),
   (342100, 9600, 9600, 9600), (321000, 900, 1000, 1100);
+
+-- The advertising and insurance of periods 3, 5 and 6 (010_reminders.sql)
+-- were paid from the bank, so that the books of 2026 balance.
+UPDATE Umsatz SET P3Haben = 1240.0, P5Haben = 2500.0, P6Haben = 2900.0, P1_P13_HabenSumme = 6640.0 WHERE Kto = 312000;

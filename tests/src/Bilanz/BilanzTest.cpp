@@ -175,16 +175,19 @@ TEST(BalanceSheet, TheDemoAfterThePostingRunsBalancesInEveryYear) {
                        .run();
     ASSERT_EQ(buchung.status, 0) << buchung;
   }
-  // The demo's figures, recomputed from its totals by SQL: the assets of 2026.
-  EXPECT_EQ(demo.value("SELECT printf('%.2f', sum(u.Saldovortrag + u.P1_P13_SollSumme - u.P1_P13_HabenSumme)) "
-                       "FROM Umsatz u JOIN Sachkonten s ON s.Nr = u.Kto WHERE s.Auswertkennz1 BETWEEN 1 AND 29"),
-            "76884.18");
+  // The assets of 2026 recomputed from the demo's totals by SQL: 76884,18 as
+  // the demo was made, less the advertising and insurance that the reminders'
+  // demo rows added in periods 3, 5 and 6, paid from the bank.
+  const std::string aktiva =
+      demo.value("SELECT replace(printf('%.2f', sum(u.Saldovortrag + u.P1_P13_SollSumme - u.P1_P13_HabenSumme)), "
+                 "'.', ',') FROM Umsatz u JOIN Sachkonten s ON s.Nr = u.Kto WHERE s.Auswertkennz1 BETWEEN 1 AND 29");
+  EXPECT_EQ(aktiva, "70244,18");
   auto lauf = kivtest::ModuleRun(demo, 10302).today("2026-12-31").script({{"print", kDrucken}}).run();
   ASSERT_EQ(lauf.status, 0) << lauf;
   EXPECT_THAT(lauf.lines, Not(Contains(HasSubstr("number=112"))));
   auto m = felder(lauf);
-  EXPECT_EQ(m["p_bil_1/64/0"], "76884,18");
-  EXPECT_EQ(m["p_bil_2/55/0"], "76884,18");
+  EXPECT_EQ(m["p_bil_1/64/0"], aktiva);
+  EXPECT_EQ(m["p_bil_2/55/0"], aktiva);
   for (const char* c : {"1", "2", "3"}) EXPECT_EQ(m[std::string("p_bil_1/64/") + c], m[std::string("p_bil_2/55/") + c]);
   EXPECT_THAT(kivtest::pdfText(demo.folder() + "/output/Bilanzauswertung_Passiva-1.pdf"),
               HasSubstr("V. Jahresüberschuss/Jahresfehlbetrag"));
