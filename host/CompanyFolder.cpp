@@ -101,9 +101,25 @@ void copyLayouts(const CompanyFolder& company) {
 
 }  // namespace
 
+void CompanyFolder::provideForms(const std::string& programFolder) const {
+  std::error_code error;
+  fs::directory_iterator forms(fs::path(programFolder) / "data" / "forms", error);
+  if (error) return;
+  for (const fs::directory_entry& form : forms) {
+    if (!form.is_regular_file(error)) continue;
+    fs::path target = fs::path(path_) / form.path().filename();
+    fs::copy_file(form.path(), target, fs::copy_options::skip_existing, error);
+    if (error)
+      throw HostError(exitFailed, "Die Formulardatei " + target.string() + " kann nicht angelegt werden: " +
+                                      error.message() + ".");
+  }
+}
+
 CompanyFolder CompanyFolder::open(const std::string& dir) {
   fs::path path = absoluteFolder(dir);
   std::error_code error;
+  if (fs::exists(path, error) && !fs::is_directory(path, error))
+    throw HostError(exitCompany, path.string() + " ist eine Datei, kein Firmenordner.");
   if (!fs::is_directory(path, error))
     throw HostError(exitCompany, path.string() + " ist kein Firmenordner: den Ordner gibt es nicht.");
   for (const char* file : companyFiles)
@@ -138,6 +154,7 @@ CompanyFolder CompanyFolder::create(const std::string& dir,
     writeFile(company.path() + "DSN.INI", dsnIniText);
     makeFolder(company.output(), fs::perms::owner_all);
     makeFolder(company.work(), fs::perms::owner_all);
+    company.provideForms(kiv::programFolder());
     copyLayouts(company);
     fill(company);
     // copies keep the modes of what the program brings

@@ -3,7 +3,8 @@
 # the daily closing of the sales and the purchase side on it (the December
 # invoices become unposted booking rows, docs/tagesabschluss.sh) and then the
 # posting run for the two periods it has bookings in, with the batch script of
-# docs/buchungslauf.sh; then shows the period totals and whether they balance.
+# docs/buchungslauf.sh; then shows the period totals and whether they balance,
+# and prints the VAT advance return of quarter 4 (docs/ustva.kivs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -60,3 +61,6 @@ echo "Periode 12, Summe der Soll- und der Habenbeträge aller Konten ohne die Sa
        WHERE Kto NOT IN (SELECT ForderungInlandKto FROM Konstanten WHERE Nr = 0 UNION SELECT ForderungAuslandKto
          FROM Konstanten WHERE Nr = 0 UNION SELECT VerbindlInlandKto FROM Konstanten WHERE Nr = 0
          UNION SELECT VerbindlAuslandKto FROM Konstanten WHERE Nr = 0)")"
+echo
+echo "Umsatzsteuer-Voranmeldung für das 4. Quartal (docs/auswertungen.md):"
+build/bin/kivhost run "$company" 10304 --script docs/ustva.kivs --today 2026-12-31 | grep -v " field=_BILD "

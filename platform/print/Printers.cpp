@@ -204,6 +204,12 @@ class JobSink final : public gdi::PageSink {
   void drawText(const gdi::TextRun& run) override {
     if (inner_) inner_->drawText(run);
   }
+  void drawLine(const gdi::LineRun& line) override {
+    if (inner_) inner_->drawLine(line);
+  }
+  void drawRect(const gdi::RectRun& rect) override {
+    if (inner_) inner_->drawRect(rect);
+  }
   bool endPage() override {
     if (!inner_) return false;
     ++pages_;

@@ -104,7 +104,8 @@ TEST_F(CheckedMessages, AMismatchShowsTheTextAsItStandsAndIsReportedOnceNamingSe
 }
 
 // What each caller passes with the messages that have placeholders; every
-// other message is shown without values.
+// other message is shown without values. A new message with placeholders
+// gets its line here, with values of the kinds its callers pass.
 const std::map<std::pair<std::string, long>, MessageArgs>& callerArguments() {
   static const std::map<std::pair<std::string, long>, MessageArgs> table = {
       {{"DAYCLOSE", 1}, messageArgs("RA", 5101L)},
@@ -128,7 +129,14 @@ const std::map<std::pair<std::string, long>, MessageArgs>& callerArguments() {
       {{"POSTRUN", 13}, messageArgs(int32_t{399999})},
       {{"POSTRUN", 21}, messageArgs(2)},
       {{"POSTRUN", 23}, messageArgs(1, 25)},
+      {{"POSTRUN", 25}, messageArgs("[SQLite]database or disk is full")},
+      {{"POSTRUN", 27}, messageArgs(7L, 1, "Sollbetrag", "zwölf")},
+      {{"VATPRE", 24}, messageArgs(2)},
+      {{"VATPRE", 25}, messageArgs(2)},
+      {{"VATPRE", 28}, messageArgs("no such table: Umsatz")},
       {{"", 34151}, messageArgs("XYZ")},
+      {{"", 37062}, messageArgs("fRE", "fRE")},
+      {{"", 37082}, messageArgs("l13", "l13")},
       {{"", 34153}, messageArgs(1L)},
       {{"", 44421}, messageArgs(1, "Sparkasse", "/media/a/")},
       {{"", 44422}, messageArgs("DTAUS0")},
@@ -139,6 +147,9 @@ const std::map<std::pair<std::string, long>, MessageArgs>& callerArguments() {
       {{"", 44439}, messageArgs(2, "1.123,45 EUR")},
       {{"", 44440}, messageArgs(1, "/media/a/", "No space left on device")},
       {{"", 44441}, messageArgs(1, "Not a directory")},
+      {{"", 46101}, messageArgs("ust_2026_1")},
+      {{"", 46102}, messageArgs("ust_2026_1")},
+      {{"", 46103}, messageArgs("Ust-Voranmeldung Vorderseite")},
       {{"", 61000}, messageArgs("/tmp/x", "No such file or directory", 2)},
       {{"", 61001}, messageArgs(100L, 50L)},
       {{"", 61002}, messageArgs(100L, 50L)},
@@ -185,7 +196,7 @@ TEST(ShippedMessages, EveryTextFitsWhatItsCallersPass) {
       if (found != callerArguments().end()) seen.insert(found->first);
       std::string problem;
       kiv::formatText(Qlb__MsgGet(handle, number, nullptr, 0), args, &problem);
-      EXPECT_EQ(problem, "");
+      EXPECT_EQ(problem, "") << "a text with placeholders needs what its callers pass in callerArguments()";
     }
   }
   // A message the table names that no file holds any more means the table is stale.

@@ -13,6 +13,7 @@
 //   Events.h       the arguments of a control's event, for a test that stands in for its dialog
 //   FakeHost.h     host services with defaults and an answering desktop, for in-process tests
 //   Pdf.h          the text of a print, golden text files (KIV_UPDATE_GOLDEN=1 rewrites them)
+//   ProgramFolder.h  a program folder with one file left out
 //
 // Assertions use gmock's matchers, which print what did not match:
 //   EXPECT_THAT(run.lines, Contains(HasSubstr("msgbox set=POSTRUN number=21")));
@@ -27,5 +28,6 @@
 #include "kivtest/ModuleRun.h"
 #include "kivtest/Pdf.h"
 #include "kivtest/Process.h"
+#include "kivtest/ProgramFolder.h"
 #include "kivtest/ScriptedRun.h"
 #include "kivtest/TempDir.h"
