@@ -68,6 +68,14 @@ int Host::call(const std::string& library, const std::string& symbol, const Argu
   return result;
 }
 
+void Host::startSession() {
+  for (const ModuleRecord& query : table_.records()) {
+    if (!query.startQuery) continue;
+    const int answer = call(query.library, "Init", ArgumentList());
+    if (answer != 0) loadModule(answer, 0, 0, false);
+  }
+}
+
 bool Host::loadModule(int32_t moduleId, intptr_t launchParam, intptr_t second, bool) {
   try {
     start(moduleId, EntryValue::fromModule(launchParam, false), EntryValue::fromModule(second, true));
@@ -131,7 +139,8 @@ void Host::openCompanyDatabase() {
   if (version > newest)
     throw HostError(exitFailed, "Die Datenbank der Firma hat die Version " + std::to_string(version) +
                                     ", dieses Programm kennt nur die Versionen bis " + std::to_string(newest) + ".");
-  if (version < newest && !kiv::db::upgradeCompanyDatabase(database_, error, data))
+  // Also at the newest version: a file of a lower number may be new to it.
+  if (!kiv::db::upgradeCompanyDatabase(database_, error, data))
     throw HostError(exitFailed, "Die Datenbank der Firma kann nicht auf den Stand des Programms gebracht werden: " + error);
 }
 

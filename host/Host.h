@@ -42,6 +42,9 @@ class Host final : public kiv::HostServices {
   // After an entry returned: what it posted runs, as in the host's message
   // loop (a designer selection posts its run), until no message is left.
   void runPostedMessages();
+  // The start of a company session: the Init of every library the table
+  // marks as a start-up query, in id order, and the module each one names.
+  void startSession();
   // Calls a library entry that is no module (Init, Disclear, ...) with the arguments.
   int call(const std::string& library, const std::string& symbol, const ArgumentList& arguments);
 

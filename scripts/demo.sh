@@ -64,3 +64,7 @@ echo "Periode 12, Summe der Soll- und der Habenbeträge aller Konten ohne die Sa
 echo
 echo "Umsatzsteuer-Voranmeldung für das 4. Quartal (docs/auswertungen.md):"
 build/bin/kivhost run "$company" 10304 --script docs/ustva.kivs --today 2026-12-31 | grep -v " field=_BILD "
+
+echo
+echo "Gewinn- und Verlustrechnung für das 4. Quartal:"
+build/bin/kivhost run "$company" 10303 --script docs/guv.kivs --today 2026-12-31 | grep -E "^(print|file-written)"

@@ -69,6 +69,17 @@ std::string rechnung(int modul, const Kopf& k, const std::vector<Position>& posi
   return s;
 }
 
+std::string vieleRechnungen(long n) {
+  const std::string anzahl = std::to_string(n);
+  return "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + anzahl +
+         ") INSERT INTO Rechnung1 (Nr, Jahr, Datum, GesamtBruttobetrag, OPBetrag, Relation, Waehrung, MwStJN, KundeNr, "
+         "RechnungName1, RechnungLandKurz, GesamtMwStBetrag, MwStBetrag1) SELECT 900000 + i, 2026, '2026-12-18', "
+         "595.00, 595.00, 'RA', 'EUR', 1, 100001 + i % 8, 'Kunde', 'D', 95.00, 95.00 FROM n;\n"
+         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 5 * " + anzahl +
+         " - 1) INSERT INTO Rechnung2 (Nr, Jahr, Position, Betrag, ErloesgruppeNr, Positionsart, MwStSchl, MwStProzent) "
+         "SELECT 900001 + i / 5, 2026, i % 5 + 1, 100.00, 0, 1, 1, 19.0 FROM n;\n";
+}
+
 std::vector<std::string> buchungen(kivtest::Company& firma) {
   return firma.rows(
       "SELECT printf('%d|%d|%d|%s|%s|%d|%d|%d|%.2f|%d|%.2f|%s|%d|%d', Buchungsnr, Position, Buchungsperiode, BK, "

@@ -52,6 +52,10 @@ struct Position {
 // The INSERTs of the head and its positions on the side of the module.
 std::string rechnung(int modul, const Kopf& kopf, const std::vector<Position>& positionen);
 
+// n sales invoices of December 2026 (numbers from 900001), five positions of
+// 100.00 at 19 % each, for the demo company's customers.
+std::string vieleRechnungen(long n);
+
 // Primanota, one row each: Buchungsnr|Position|Periode|BK|Buchungstext|Belegnr|Bezugnr|
 // Sollkonto|Sollbetrag|Habenkonto|Habenbetrag|UStArt|UStSchl|LandNr.
 std::vector<std::string> buchungen(kivtest::Company& firma);

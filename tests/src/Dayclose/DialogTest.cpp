@@ -42,6 +42,25 @@ TEST(DlgAbschluss, WithoutSettingsTheFileIsEmpty) {
   EXPECT_THAT(lauf.lines, Contains("control id=1002 text=\"\""));
 }
 
+// A layout chosen with "..." serves this dialog only: the next start shows
+// the file of the settings again.
+TEST(DlgAbschluss, AChosenLayoutServesThisDialogOnly) {
+  Firma firma;
+  Einstellungen(firma);
+  const std::string listen = firma.folder() + "/Listen/";
+  kivtest::writeFile(listen + "Tagesrechnungen.l21", kivtest::readFile(listen + "Buchungsstapel.l14"));
+  auto lauf = firma.run(AUF, {{"choose another layout",
+                               {"expect-window 10201", "click 16", "file path=Tagesrechnungen.l21", "show 1002"}},
+                              schliessen});
+  ASSERT_EQ(lauf.status, 0) << lauf;
+  EXPECT_THAT(lauf.lines, Contains("control id=1002 text=Tagesrechnungen.l21"));
+  EXPECT_THAT(kivtest::readFile(firma.folder() + "/app.ini"), HasSubstr("ListFileAuftrag=Rechnungen.l21"));
+
+  lauf = firma.run(AUF, {listeZeigen});
+  ASSERT_EQ(lauf.status, 0) << lauf;
+  EXPECT_THAT(lauf.lines, Contains("control id=1002 text=Rechnungen.l21"));
+}
+
 TEST(DlgAbschluss, StaysOpenForAFurtherRun) {
   Firma firma;
   firma.sql(rechnung(AUF, {}, {{100.00}}));
