@@ -35,6 +35,8 @@ class Host final : public kiv::HostServices {
   // schema; HostError(exitFailed) when it cannot. Called before any library
   // is loaded: a library that links Masterbase reads over it when attached.
   void openCompanyDatabase();
+  // When the company has users: the log-on through the desktop, three tries.
+  void logOn();
 
   // Starts the module and returns its entry's result; HostError(exitNotStarted)
   // when the id is unknown or the library or entry is missing.
@@ -56,6 +58,7 @@ class Host final : public kiv::HostServices {
   void allowLoad() override;
   intptr_t moduleSecondValue() override { return running_.empty() ? 0 : running_.back().second; }
   std::string moduleName(int32_t moduleId) override;
+  std::vector<int32_t> moduleIds() override;
   std::string dataPath() override { return company_.path(); }
   std::string programDir() override { return programFolder_; }
   std::string userIniPath() override { return company_.userIni(); }

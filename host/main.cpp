@@ -66,6 +66,7 @@ int runOnCompany(const std::string& dir, const SessionOptions& options, Work wor
   try {
     Session session(host, settings, options);
     host.openCompanyDatabase();
+    host.logOn();
     work(host);
     session.finish();
     if (!host.connectionLost().empty()) throw HostError(exitFailed, host.connectionLost());
