@@ -1,7 +1,8 @@
 #!/bin/bash
 # Builds the host and the modules, creates the demo company in out/demo and
 # runs the posting run on it for the two periods it has bookings in, with the
-# batch script of docs/buchungslauf.sh; then shows the period totals.
+# batch script of docs/buchungslauf.sh; then shows the period totals and
+# prints the account statements of both periods (docs/auswertungen.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -36,3 +37,8 @@ done
 echo
 echo "Noch nicht gebuchte Zeilen: $(sqlite3 "$company/kiv.db" 'SELECT count(*) FROM Primanota')," \
   "Zeilen im Journal: $(sqlite3 "$company/kiv.db" 'SELECT count(*) FROM Journal')"
+
+echo
+echo "Kontoauszüge der Perioden 11 bis 12 (docs/kontoauszuege.kivs):"
+build/bin/kivhost run "$company" 10301 --script docs/kontoauszuege.kivs --today 2026-12-31 |
+  sed -n 's/^print .*title="\([^"]*\)" pages=\([0-9]*\) file=\(.*\)$/  \1: \2 Seite(n), \3/p'
