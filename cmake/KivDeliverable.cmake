@@ -2,13 +2,20 @@
 #   [NO_STATICHILO]              Gridlink and Masterbase carry no support library
 #   SOURCES file...              defaults to every .cpp of the folder
 #   LINKS target...              other deliverables and platform libraries
+#   TABLE file.tsv               its module-table rows, to data/modules/ of the program folder
+#   MESSAGES SET.msg...          its message sets, to data/messages/
+#   COMMON file.msg              its texts of the common store, to data/messages/common/NAME.msg
 # )
 # A deliverable is a shared library. Only what is marked KIV_EXPORT (entries,
 # exported classes) is visible; the module support library is linked in
 # statically and stays hidden, so every deliverable has its own message handle
-# and statics.
+# and statics. Its data files live beside its sources and are copied into the
+# program folder when the build is configured (and again when one changes).
 function(kiv_deliverable name)
-  cmake_parse_arguments(KD "NO_STATICHILO" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(KD "NO_STATICHILO" "TABLE;COMMON" "SOURCES;LINKS;MESSAGES" ${ARGN})
+  if(KD_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "kiv_deliverable(${name}): unknown arguments ${KD_UNPARSED_ARGUMENTS}")
+  endif()
   if(NOT KD_SOURCES)
     file(GLOB KD_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
@@ -23,6 +30,27 @@ function(kiv_deliverable name)
   endif()
   target_link_libraries(${name} PUBLIC kivplatform ${KD_LINKS})
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  if(KD_TABLE)
+    kiv_copy_data(${KD_TABLE} ${KIV_PROGRAM_DIR}/data/modules)
+  endif()
+  foreach(set IN LISTS KD_MESSAGES)
+    kiv_copy_data(${set} ${KIV_PROGRAM_DIR}/data/messages)
+  endforeach()
+  if(KD_COMMON)
+    kiv_copy_data(${KD_COMMON} ${KIV_PROGRAM_DIR}/data/messages/common ${name}.msg)
+  endif()
+endfunction()
+
+# kiv_copy_data(FILE FOLDER [AS]) - a data file of the current folder into a
+# folder of the build, under its own name or AS.
+function(kiv_copy_data file folder)
+  get_filename_component(source ${file} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARGC GREATER 2)
+    set(target_name ${ARGV2})
+  else()
+    get_filename_component(target_name ${file} NAME)
+  endif()
+  configure_file(${source} ${folder}/${target_name} COPYONLY)
 endfunction()
 
 # Deliverables that only tests load live apart from the program folder, each
@@ -35,8 +63,7 @@ function(kiv_test_module name)
   cmake_parse_arguments(TM "" "TABLE" "" ${ARGN})
   kiv_deliverable(${name} ${TM_UNPARSED_ARGUMENTS})
   set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${KIV_TEST_MODULES_DIR})
-  get_filename_component(table_name ${TM_TABLE} NAME)
-  configure_file(${TM_TABLE} ${KIV_TEST_MODULES_DIR}/${table_name} COPYONLY)
+  kiv_copy_data(${TM_TABLE} ${KIV_TEST_MODULES_DIR})
 endfunction()
 
 # kiv_platform_library(NAME [LINKS target...]) - one stand-in library of
@@ -51,20 +78,31 @@ function(kiv_platform_library name)
   set_property(GLOBAL APPEND PROPERTY KIV_PLATFORM_LIBRARIES ${name})
 endfunction()
 
-# kiv_test(NAME [SOURCES file...] [LINKS target...]) - one GoogleTest
-# executable per area, registered with CTest. Tests find the program folder
-# (host, libraries, data) through KIV_PROGRAM_DIR.
+# kiv_test(NAME [SOURCES file...] [LINKS target...] [MODULES target...]) -
+# one GoogleTest executable per area, registered with CTest, linked with the
+# shared test support (tests/support, namespace kivtest) and gmock. SOURCES
+# defaults to every .cpp of the folder; MODULES names the deliverables the
+# test runs through kivhost, so that they are built before it runs. Tests
+# find the program folder (host, libraries, data) through KIV_PROGRAM_DIR,
+# their own source folder (golden files) through KIV_TEST_SOURCE_DIR.
 function(kiv_test name)
-  cmake_parse_arguments(KT "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(KT "" "" "SOURCES;LINKS;MODULES" ${ARGN})
+  if(KT_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "kiv_test(${name}): unknown arguments ${KT_UNPARSED_ARGUMENTS}")
+  endif()
   if(NOT KT_SOURCES)
     file(GLOB KT_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
   add_executable(${name} ${KT_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main ${KT_LINKS})
+  target_link_libraries(${name} PRIVATE kivtest GTest::gmock_main ${KT_LINKS})
+  if(KT_MODULES)
+    add_dependencies(${name} ${KT_MODULES})
+  endif()
   target_compile_definitions(${name} PRIVATE
     KIV_PROGRAM_DIR="${KIV_PROGRAM_DIR}"
     KIV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    KIV_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     KIV_TEST_MODULES_DIR="${KIV_TEST_MODULES_DIR}")
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

@@ -11,6 +11,7 @@
 
 #include "AppSettings.h"
 #include "HostError.h"
+#include "Lfn.h"
 
 namespace kivhost {
 
@@ -64,6 +65,18 @@ std::string refusal(const fs::path& target) {
   return "Der Ordner " + target.string() + " ist nicht leer; ein neuer Firmenordner braucht einen leeren oder neuen Ordner.";
 }
 
+// The list layouts the program brings become the company's own, which the
+// users change in the designer.
+void copyLayouts(const CompanyFolder& company) {
+  fs::path shipped = fs::path(kiv::programFolder()) / "data" / "forms" / "Listen";
+  std::error_code error;
+  if (!fs::is_directory(shipped, error)) return;
+  fs::path target = fs::path(company.path()) / "Listen";
+  makeFolder(target, folderPermsUnderUmask());
+  fs::copy(shipped, target, fs::copy_options::recursive, error);
+  if (error) throw HostError(exitFailed, "Die Listen können nicht in den Firmenordner kopiert werden: " + error.message() + ".");
+}
+
 }  // namespace
 
 CompanyFolder CompanyFolder::open(const std::string& dir) {
@@ -99,6 +112,7 @@ CompanyFolder CompanyFolder::create(const std::string& dir,
     writeFile(company.userIni(), userIniText);
     makeFolder(company.output(), folderPermsUnderUmask());
     makeFolder(company.work(), fs::perms::owner_all);
+    copyLayouts(company);
     fill(company);
     fs::permissions(building, folderPermsUnderUmask());
     // rename replaces only a missing or empty folder, so a company that

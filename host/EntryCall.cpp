@@ -2,26 +2,11 @@
 
 #include <cstring>
 #include <limits>
-#include <utility>
 
 #include "HostError.h"
 #include "Integer.h"
 
 namespace kivhost {
-
-int entryValueCount(std::string_view symbol) {
-  static const std::pair<std::string_view, int> known[] = {
-      // the forms engine's selections and the plain library entries
-      {"Quelb_LGSel_Invoke", 0}, {"Quelb_FGSel_Invoke", 0}, {"Quelb_PlstSel_Invoke", 0},
-      {"Quelb_PfrmSel_Invoke", 0}, {"Quelb60_Invoke", 0}, {"DaycloseAuf", 0}, {"DaycloseBes", 0},
-      {"Quelb_Kiv_Import", 0}, {"Quelb_Kiv_Export", 0}, {"Init", 0}, {"Qlb_CrrReInit", 0},
-      // the designer worker takes the entry and the title of its run
-      {"Quelb_LG_Invoke", 2}, {"Quelb_FG_Invoke", 2},
-  };
-  for (const auto& [name, count] : known)
-    if (name == symbol) return count;
-  return 1;
-}
 
 int callEntry(void* function, const std::vector<intptr_t>& a) {
   using W = intptr_t;

@@ -4,15 +4,9 @@
 #include <cstdint>
 #include <deque>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kivhost {
-
-// How many of the host's two values (launch parameter, second value) an
-// entry takes; the entries not named here take the launch parameter only,
-// as Quelb_Kiv6_Invoke does.
-int entryValueCount(std::string_view symbol);
 
 constexpr size_t maxEntryArguments = 8;
 

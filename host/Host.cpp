@@ -5,7 +5,9 @@
 #include "AppServices.h"
 #include "CompanyDatabase.h"
 #include "HostError.h"
+#include "ModuleConnect.h"
 #include "Transcript.h"
+#include "WinApi.h"
 
 namespace kivhost {
 
@@ -28,7 +30,7 @@ int Host::start(int32_t id, const EntryValue& launch, const EntryValue& second) 
   void* entry = libraries_.entry(module->libraryPath(), module->entry, what);
 
   std::vector<intptr_t> arguments{launch.value, second.value};
-  arguments.resize(static_cast<size_t>(entryValueCount(module->entry)));
+  arguments.resize(static_cast<size_t>(module->values));
   kiv::Transcript::instance().record("module-start",
                                      {{"id", std::to_string(id)}, {"param", launch.shown}, {"second", second.shown}});
   Qlb_AppModSetResult(0);
@@ -40,6 +42,14 @@ int Host::start(int32_t id, const EntryValue& launch, const EntryValue& second) 
   int result = callEntry(entry, arguments);
   kiv::Transcript::instance().record("module-end", {{"id", std::to_string(id)}, {"result", std::to_string(result)}});
   return result;
+}
+
+void Host::runPostedMessages() {
+  MSG msg;
+  while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) break;
+    DispatchMessage(&msg);
+  }
 }
 
 int Host::call(const std::string& library, const std::string& symbol, const ArgumentList& arguments) {
@@ -78,7 +88,7 @@ std::string Host::moduleName(int32_t moduleId) {
 
 void Host::openCompanyDatabase() {
   std::string error;
-  if (!open(connectString_, error))
+  if (!open(connectString_, false, error))
     throw HostError(exitFailed, "Die Datenbank der Firma " + company_.path() + " kann nicht geöffnet werden: " + error);
   std::string data = programFolder_ + "data";
   int version = kiv::db::schemaVersion(database_);
@@ -104,19 +114,57 @@ std::string Host::connectSaveClose() {
 
 // The one connection object stays the same across closing and reopening, so
 // recordsets built on it keep a valid pointer.
-bool Host::open(const std::string& connectText, std::string& error) {
+bool Host::open(const std::string& connectText, bool readOnly, std::string& error) {
   database_.Close();
   openConnect_.clear();
-  if (connectText.empty() || !kiv::db::openDatabase(database_, connectText, error)) return false;
+  if (!lost_.empty()) {
+    error = lost_;
+    return false;
+  }
+  std::string connect = connectText;
+  if (readOnly && !kiv::db::moduleConnectString(connectText, connect, error)) return false;
+  if (connect.empty() || !kiv::db::openDatabase(database_, connect, error, readOnly)) return false;
   openConnect_ = connectText;
   return true;
 }
 
-bool Host::connect(const char* connectText) {
+// Any database but the company's own is one a module switched to, an
+// archived year: it is opened for reading only, so that nothing a module
+// writes while switched lands in the archive unnoticed.
+bool Host::reopen(const std::string& connectText) {
+  if (!lost_.empty()) return false;
   std::string error;
-  return open(connectText ? connectText : "", error);
+  bool company = connectText.empty() || connectText == connectString_;
+  if (open(company ? connectString_ : connectText, !company, error)) return true;
+  std::fprintf(stderr, "kivhost: Die Verbindung kann nicht geöffnet werden: %s\n", error.c_str());
+  kiv::Transcript::instance().record("connect-error", {{"text", error}});
+  return false;
 }
 
-bool Host::connectRestore(const char* saved) { return connect(saved && *saved ? saved : connectString_.c_str()); }
+bool Host::connect(const char* connectText) {
+  if (connectText && *connectText) return reopen(connectText);
+  connectSaveClose();
+  return false;
+}
+
+// A switch back that fails is tried once more; failing again, the run has no
+// connection for good: the person is told, and every later statement fails
+// with that reason instead of reaching the other database or a closed handle.
+bool Host::connectRestore(const char* saved) {
+  if (!lost_.empty()) return false;
+  std::string text = saved ? saved : "";
+  if (reopen(text) || reopen(text)) return true;
+  loseConnection("Die Verbindung zur Datenbank der Firma kann nicht wiederhergestellt werden; "
+                 "dieser Lauf greift auf keine Datenbank mehr zu.");
+  return false;
+}
+
+void Host::loseConnection(const std::string& why) {
+  lost_ = why;
+  database_.SetClosedReason(why);
+  std::fprintf(stderr, "kivhost: %s\n", why.c_str());
+  kiv::Transcript::instance().record("connection-lost", {{"text", why}});
+  MessageBox(nullptr, why.c_str(), "kivhost", MB_OK | MB_ICONSTOP);
+}
 
 }  // namespace kivhost

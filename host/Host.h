@@ -37,6 +37,9 @@ class Host final : public kiv::HostServices {
   // Starts the module and returns its entry's result; HostError(exitNotStarted)
   // when the id is unknown or the library or entry is missing.
   int start(int32_t id, const EntryValue& launch, const EntryValue& second);
+  // After an entry returned: what it posted runs, as in the host's message
+  // loop (a designer selection posts its run), until no message is left.
+  void runPostedMessages();
   // Calls a library entry that is no module (Init, Disclear, ...) with the arguments.
   int call(const std::string& library, const std::string& symbol, const ArgumentList& arguments);
 
@@ -53,8 +56,14 @@ class Host final : public kiv::HostServices {
   std::string userIniPath() override { return company_.userIni(); }
   std::string appIniPath() override { return company_.appIni(); }
 
+  // Why the run has no connection any more (a switch back that failed twice);
+  // empty while the connection is well. The run then ends as failed.
+  const std::string& connectionLost() const { return lost_; }
+
  private:
-  bool open(const std::string& connectText, std::string& error);
+  bool open(const std::string& connectText, bool readOnly, std::string& error);
+  bool reopen(const std::string& connectText);
+  void loseConnection(const std::string& why);
 
   struct Running {
     int32_t id;
@@ -66,6 +75,7 @@ class Host final : public kiv::HostServices {
   std::string connectString_;
   CDatabase database_;
   std::string openConnect_;  // what database_ is open on; empty while closed
+  std::string lost_;
   Libraries libraries_;
   std::vector<Running> running_;
 };

@@ -4,11 +4,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "HostError.h"
 #include "Integer.h"
+#include "TextLines.h"
 
 namespace kivhost {
 
@@ -35,24 +35,42 @@ std::vector<std::string> splitTabs(const std::string& line) {
 }
 
 void readFile(const fs::path& file, const std::string& libraryFolder, std::vector<ModuleRecord>& out) {
-  std::ifstream in(file);
-  if (!in) throw HostError(exitFailed, "Modultabelle " + file.string() + " kann nicht gelesen werden.");
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  std::optional<std::vector<std::string>> lines = kiv::readTextLines(file.string());
+  if (!lines) throw HostError(exitFailed, "Modultabelle " + file.string() + " kann nicht gelesen werden.");
+  for (size_t number = 1; number <= lines->size(); ++number) {
+    const std::string& line = (*lines)[number - 1];
     if (line.empty() || line[0] == '#') continue;
     std::string origin = file.string() + ":" + std::to_string(number);
     std::vector<std::string> fields = splitTabs(line);
-    if (fields.size() != 4)
-      fail(origin, "erwartet vier durch Tabulator getrennte Felder (Modulnummer, Bibliothek, Einsprung, Name), gefunden " +
-                       std::to_string(fields.size()) + ".");
+    if (fields.size() != 4 && fields.size() != 5)
+      fail(origin, "erwartet vier oder fünf durch Tabulator getrennte Felder (Modulnummer, Bibliothek, Einsprung, Name"
+                   "[, Werte]), gefunden " + std::to_string(fields.size()) + ".");
     std::optional<int32_t> id = parseModuleId(fields[0]);
     if (!id) fail(origin, "\"" + fields[0] + "\" ist keine Modulnummer.");
     if (!isPlainName(fields[1])) fail(origin, "\"" + fields[1] + "\" ist kein Bibliotheksname.");
     if (!isPlainName(fields[2])) fail(origin, "\"" + fields[2] + "\" ist kein Einsprungname.");
     if (fields[3].empty()) fail(origin, "der Name des Moduls fehlt.");
-    out.push_back({*id, fields[1], fields[2], fields[3], libraryFolder, origin});
+    int values = ModuleRecord::defaultValues;
+    if (fields.size() == 5) {
+      if (fields[4].size() != 1 || fields[4][0] < '0' || fields[4][0] > '2')
+        fail(origin, "\"" + fields[4] + "\" ist keine Zahl der Werte (0, 1 oder 2).");
+      values = fields[4][0] - '0';
+    }
+    out.push_back({*id, fields[1], fields[2], fields[3], values, libraryFolder, origin});
   }
+}
+
+}  // namespace
+
+namespace {
+
+void sortAndCheck(std::vector<ModuleRecord>& records) {
+  std::stable_sort(records.begin(), records.end(),
+                   [](const ModuleRecord& a, const ModuleRecord& b) { return a.id < b.id; });
+  for (size_t i = 1; i < records.size(); ++i)
+    if (records[i].id == records[i - 1].id)
+      fail(records[i].origin,
+           "Modulnummer " + std::to_string(records[i].id) + " steht schon in " + records[i - 1].origin + ".");
 }
 
 }  // namespace
@@ -70,14 +88,18 @@ ModuleTable ModuleTable::read(const std::vector<ModuleSource>& sources) {
       throw HostError(exitFailed, "Der Ordner der Modultabelle " + source.tableFolder +
                                       " kann nicht gelesen werden: " + error.message() + ".");
     std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) readFile(file, source.libraryFolder, table.records_);
+    std::vector<ModuleRecord> records;
+    for (const fs::path& file : files) readFile(file, source.libraryFolder, records);
+    if (source.replaces) {
+      sortAndCheck(records);
+      std::erase_if(table.records_, [&](const ModuleRecord& known) {
+        return std::binary_search(records.begin(), records.end(), known,
+                                  [](const ModuleRecord& a, const ModuleRecord& b) { return a.id < b.id; });
+      });
+    }
+    table.records_.insert(table.records_.end(), records.begin(), records.end());
   }
-  std::stable_sort(table.records_.begin(), table.records_.end(),
-                   [](const ModuleRecord& a, const ModuleRecord& b) { return a.id < b.id; });
-  for (size_t i = 1; i < table.records_.size(); ++i)
-    if (table.records_[i].id == table.records_[i - 1].id)
-      fail(table.records_[i].origin, "Modulnummer " + std::to_string(table.records_[i].id) +
-                                         " steht schon in " + table.records_[i - 1].origin + ".");
+  sortAndCheck(table.records_);
   return table;
 }
 
@@ -89,7 +111,7 @@ std::vector<ModuleSource> ModuleTable::standardSources(const std::string& progra
   if (const char* extra = std::getenv("KIV_EXTRA_MODULES"); extra && *extra) {
     std::string folder = extra;
     if (folder.back() != '/') folder += '/';
-    sources.push_back({folder, folder, true});
+    sources.push_back({folder, folder, true, true});
   }
   return sources;
 }

@@ -2,6 +2,7 @@
 
 #include "AppServices.h"
 #include "HostError.h"
+#include "Lfn.h"
 #include "Today.h"
 #include "Transcript.h"
 
@@ -31,6 +32,9 @@ Session::Session(Host& host, const AppSettings& settings, const SessionOptions& 
   kiv::setSystemInfo(settings.moneyDecimals, settings.decimalSeparator, settings.decimalSeparator == ',' ? '.' : ',');
   kiv::setDesktop(&*desktop_);
   kiv::setHostServices(&host);
+  // Bare names a module opens are found in the company folder, until a file
+  // dialog moves the current folder.
+  Qlb_LfnDirSet(host.dataPath().c_str());
 }
 
 Session::~Session() {

@@ -59,6 +59,7 @@ int runOnCompany(const std::string& dir, const SessionOptions& options, Work wor
     host.openCompanyDatabase();
     work(host);
     session.finish();
+    if (!host.connectionLost().empty()) throw HostError(exitFailed, host.connectionLost());
   } catch (const HostError& error) {
     status = error.status();
     failure = error.what();
@@ -103,7 +104,10 @@ int commandRun(const std::vector<std::string>& words) {
   for (size_t i = 2; i < line.positional.size(); ++i) values.add(line.positional[i]);
   auto value = [&](size_t i) { return i < values.size() ? EntryValue{values.values()[i], values.shown(i)} : EntryValue{}; };
   return runOnCompany(line.positional[0], sessionOptionsOf(line),
-                      [&](Host& host) { host.start(*id, value(0), value(1)); });
+                      [&](Host& host) {
+                        host.start(*id, value(0), value(1));
+                        host.runPostedMessages();
+                      });
 }
 
 int commandCall(const std::vector<std::string>& words) {
@@ -121,8 +125,12 @@ int commandModules(const std::vector<std::string>& words) {
   CommandLine line = CommandLine::parse(words, {}, {});
   if (!line.positional.empty()) throw HostError(exitUsage, usage);
   ModuleTable table = ModuleTable::read(ModuleTable::standardSources(kiv::programFolder()));
-  for (const ModuleRecord& module : table.records())
-    std::printf("%d\t%s\t%s\t%s\n", module.id, module.library.c_str(), module.entry.c_str(), module.name.c_str());
+  // The fifth field only where a row sets it, so that each line reads back as the row it came from.
+  for (const ModuleRecord& module : table.records()) {
+    std::printf("%d\t%s\t%s\t%s", module.id, module.library.c_str(), module.entry.c_str(), module.name.c_str());
+    if (module.values != ModuleRecord::defaultValues) std::printf("\t%d", module.values);
+    std::printf("\n");
+  }
   return exitOk;
 }
 

@@ -112,6 +112,7 @@ BOOL CDatabase::OpenEx(LPCTSTR lpszConnectString, DWORD dwOptions) {
     throw e;
   }
   m_hdbc = dbc;
+  closedReason_.clear();
   m_strConnect = given.c_str();
   readOnly_ = (dwOptions & openReadOnly) != 0;
   inTransaction_ = false;
@@ -177,8 +178,12 @@ char CDatabase::identifierQuote() {
 
 std::string CDatabase::kivTranslate(const std::string& sql) { return kiv::sqltext::translateBrackets(sql, identifierQuote()); }
 
+void CDatabase::throwNotOpen() const {
+  throw CDBException::Plain(closedReason_.empty() ? "Keine Verbindung zur Datenbank." : closedReason_.c_str(), "08003");
+}
+
 void CDatabase::ExecuteSQL(LPCTSTR lpszSQL) {
-  if (!m_hdbc) throw CDBException::Plain("Keine Verbindung zur Datenbank.", "08003");
+  if (!m_hdbc) throwNotOpen();
   Statement st(m_hdbc);
   if (!st.h) throwError(SQL_ERROR);
   SQLSetStmtAttr(st.h, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(queryTimeout_)), 0);

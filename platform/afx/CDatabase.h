@@ -51,6 +51,11 @@ class CDatabase : public CObject {
   virtual void Close();
 
   BOOL IsOpen() const { return m_hdbc != SQL_NULL_HDBC; }
+  // Why the connection is closed for good: every later statement and open
+  // on it fails with this text instead of the plain "no connection".
+  void SetClosedReason(const std::string& reason) { closedReason_ = reason; }
+  // Throws the error of a statement on a closed connection.
+  [[noreturn]] void throwNotOpen() const;
   const CString& GetConnect() const { return m_strConnect; }
   CString GetDatabaseName() const;
   BOOL CanUpdate() const { return IsOpen() && !readOnly_; }
@@ -85,6 +90,7 @@ class CDatabase : public CObject {
   static SQLHENV environment();
 
   CString m_strConnect;
+  std::string closedReason_;
   bool readOnly_ = false;
   bool inTransaction_ = false;
   DWORD loginTimeout_ = 15;

@@ -237,8 +237,8 @@ std::string CRecordset::buildSelect(const std::string& source) const {
 
 BOOL CRecordset::Open(UINT nOpenType, LPCTSTR lpszSQL, DWORD dwOptions) {
   Close();
-  if (!m_pDatabase || !m_pDatabase->IsOpen())
-    throw CDBException::Plain("Keine Verbindung zur Datenbank.", "08003");
+  if (!m_pDatabase) throw CDBException::Plain("Keine Verbindung zur Datenbank.", "08003");
+  if (!m_pDatabase->IsOpen()) m_pDatabase->throwNotOpen();
   if (nOpenType == AFX_DB_USE_DEFAULT_TYPE) nOpenType = m_nDefaultType;
   options_ = dwOptions;
   if (nOpenType == forwardOnly) options_ |= readOnly;

@@ -101,9 +101,9 @@ std::string companyConnectString(const std::string& databaseFile, int lockTimeou
   return "DRIVER=SQLite3;Database=" + databaseFile + ";Timeout=" + std::to_string(lockTimeoutMs) + ";";
 }
 
-bool openDatabase(CDatabase& db, const std::string& connect, std::string& error) {
+bool openDatabase(CDatabase& db, const std::string& connect, std::string& error, bool readOnly) {
   try {
-    db.OpenEx(connect.c_str(), CDatabase::noOdbcDialog);
+    db.OpenEx(connect.c_str(), CDatabase::noOdbcDialog | (readOnly ? CDatabase::openReadOnly : 0));
     return true;
   } catch (const CDBException& e) {
     error = e.m_strError.str();

@@ -37,8 +37,9 @@ bool loadDemoCompany(CDatabase& db, std::string& error, const std::string& dataD
 bool createCompanyDatabase(const std::string& connect, bool demo, std::string& error,
                            const std::string& dataDir = std::string());
 
-// Opens a connection; false with the driver's message.
-bool openDatabase(CDatabase& db, const std::string& connect, std::string& error);
+// Opens a connection (read-only: asks the driver for a read-only one, and
+// the connection refuses changes); false with the driver's message.
+bool openDatabase(CDatabase& db, const std::string& connect, std::string& error, bool readOnly = false);
 
 // Runs every statement of a script file inside one transaction.
 bool runSqlScript(CDatabase& db, const std::string& path, std::string& error);

@@ -59,6 +59,8 @@ const char* Qlb_AppDataPath() {
   return dataPath.c_str();
 }
 
+const char* Qlb_AppDDPath() { return Qlb_AppDataPath(); }
+
 const char* Qlb_IniUserPath() {
   kiv::HostServices* host = kiv::hostServices();
   userIniPath = host ? host->userIniPath() : std::string();

@@ -37,6 +37,9 @@ void Qlb_AppModAllowLoad();
 const QLB_APP_MODINFO* Qlb_AppModInfo(long moduleId);
 
 const char* Qlb_AppDataPath();  // the company folder, ending in '/'; "" without one
+// The folder of the database's dictionary files: the company folder, as the
+// databases here keep their dictionary inside.
+const char* Qlb_AppDDPath();
 const char* Qlb_IniUserPath();  // the user's settings file
 
 const QLB_APP_VER* Qlb_AppVerInfo();  // never null

@@ -4,6 +4,8 @@
 // from an old settings file is taken as a separator too.
 #include <string>
 
+#include "win_types.h"
+
 // The program folder, ending in '/', into the buffer of size bytes. The
 // instance names a library; all libraries live in the program folder.
 char* Qlb_LfnProgDirName(char* buffer, unsigned size, const void* instance);
@@ -40,6 +42,19 @@ bool Qlb_LfnDirFindNext(char* found, unsigned size);
 
 // Creates the folder and the folders above it; true when it exists after.
 bool Qlb_LfnDirCreate(const char* folder);
+
+// Makes the folder the process's current folder, in which bare names are
+// opened; false when it is no folder. A run starts in the company folder.
+bool Qlb_LfnDirSet(const char* folder);
+
+// The file dialogs, through the desktop. `file` (260 bytes) holds the
+// proposal, a name or a pattern such as "*.l13", with or without folder,
+// and receives the full path chosen. The dialog opens in `folder`, else in
+// the proposal's folder, else in the current folder; the filter is
+// "text|pattern|..." as on Windows. False when the person cancels. The open
+// dialog makes the chosen file's folder the current folder, as on Windows.
+bool Qlb_LfnDlgOpen(char* file, const char* folder, HWND owner, const char* title, const char* filter);
+bool Qlb_LfnDlgSave(char* file, const char* folder, HWND owner, const char* title, const char* filter);
 
 namespace kiv {
 

@@ -7,7 +7,6 @@
 #include <cctype>
 #include <cstring>
 #include <deque>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -19,6 +18,7 @@
 #include "InternalError.h"
 #include "Lfn.h"
 #include "TextFormat.h"
+#include "TextLines.h"
 #include "Utf8.h"
 #include "Wildcard.h"
 
@@ -92,12 +92,9 @@ void reportFileLine(const std::string& path, int line, const std::string& proble
 // Adds the messages of one file; a line that cannot be read is reported and
 // skipped, so one slip in a file does not take the other texts with it.
 void readMessageFile(const std::string& path, QlbMsgSet& set) {
-  std::ifstream in(path);
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    // Editors that save UTF-8 with a byte-order mark put it before the first line.
-    if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+  std::vector<std::string> lines = kiv::readTextLines(path).value_or(std::vector<std::string>{});
+  for (int number = 1; number <= static_cast<int>(lines.size()); ++number) {
+    const std::string& line = lines[number - 1];
     if (line.empty() || line[0] == '#') continue;
     size_t t1 = line.find('\t');
     size_t t2 = t1 == std::string::npos ? t1 : line.find('\t', t1 + 1);

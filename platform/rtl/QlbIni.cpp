@@ -7,7 +7,6 @@
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "InternalError.h"
 #include "Lfn.h"
 #include "NumberText.h"
+#include "TextLines.h"
 #include "Utf8.h"
 #include "Wildcard.h"
 
@@ -121,14 +121,7 @@ std::shared_ptr<const IniDocument> load(const std::string& path) {
   auto& cached = cache()[path];
   if (cached && cached->stamp == stamp) return cached;
   std::vector<std::string> lines;
-  if (stamp.exists) {
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(std::move(line));
-    }
-    if (!lines.empty() && lines[0].rfind("\xEF\xBB\xBF", 0) == 0) lines[0].erase(0, 3);
-  }
+  if (stamp.exists) lines = kiv::readTextLines(path).value_or(std::vector<std::string>{});
   auto doc = std::make_shared<IniDocument>(parse(std::move(lines)));
   doc->stamp = stamp;
   cached = doc;
@@ -156,6 +149,7 @@ std::string resolve(std::string name, int kind) {
   }
   std::vector<std::string> folders;
   if (kind == QlbIni::kUserSettings) folders = {folderOf(Qlb_IniUserPath()), Qlb_AppDataPath()};
+  else if (kind == QlbIni::kJoinFile) folders = {Qlb_AppDataPath(), kiv::programFolder() + "data/forms/"};
   else folders = {Qlb_AppDataPath(), kiv::programFolder()};
   std::string first;
   for (const auto& f : folders) {

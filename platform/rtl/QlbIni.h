@@ -7,7 +7,7 @@
 // value buffer of 1,024 bytes with a token cursor over it.
 //
 // Where a file name without folder is looked for depends on the kind:
-//   2   join files: the company folder, then the program folder;
+//   2   join files: the company folder, then data/forms/ of the program folder;
 //   257 user settings: beside the user's settings file, then the company
 //       folder; no name is the user's settings file itself;
 //   258 program settings: the company folder, then the program folder; no

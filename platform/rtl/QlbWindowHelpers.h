@@ -25,3 +25,10 @@ bool Qlb_CtlRect(HWND dialog, int id, RECT* rect);
 void Qlb_Busy();
 void Qlb_Unbusy();
 bool Qlb_IsBusy();
+
+// The modifier keys held: 1 Shift, 2 Ctrl, 4 Alt.
+int Qlb_KeyState();
+
+// The system's folder for temporary files (the company's work folder), with
+// its '/' into the buffer; the length of the path, 0 without a company.
+DWORD GetTempPathA(DWORD size, char* buffer);

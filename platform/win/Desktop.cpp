@@ -42,6 +42,17 @@ void Desktop::waitForInput(HWND active) {
   throw DesktopError(describeWindow(active) + " waits for input, but no desktop gives any");
 }
 
+std::string Desktop::chooseFile(const FileRequest& request) {
+  throw DesktopError("a file dialog \"" + request.title + "\" waits for a choice, but no desktop gives any");
+}
+
+void Desktop::recordFileDialog(const FileRequest& request, const std::string& answer) {
+  Transcript::instance().record("file-dialog", {{"kind", request.save ? "save" : "open"},
+                                                {"folder", request.folder},
+                                                {"file", request.file},
+                                                {"answer", answer.empty() ? std::string("cancel") : answer}});
+}
+
 void Desktop::recordMessageBox(const MessageBoxRequest& request, int answer) {
   Transcript::instance().record("msgbox", {{"set", request.set},
                                            {"number", std::to_string(request.number)},

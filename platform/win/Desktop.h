@@ -20,6 +20,19 @@ struct MessageBoxRequest {
   int kind = 0;         // 0 OK, 1 OK/cancel, 2 abort/retry/ignore, 3 yes/no/cancel, 4 yes/no, 5 retry/cancel
 };
 
+// A file dialog of the runtime: the folder it opens in and the proposed name
+// (which may be a pattern such as "*.l13").
+struct FileRequest {
+  bool save = false;
+  std::string folder;  // ending in '/'
+  std::string file;
+  std::string title;
+  std::string filter;
+};
+
+// Modifier keys held, as the runtime's key state gives them.
+enum : int { kShiftKey = 1, kCtrlKey = 2, kAltKey = 4 };
+
 struct PrinterRequest {
   std::vector<std::string> printers;  // as the user sees them, "device auf port"
   int current = 0;                    // the printer of the job so far
@@ -43,6 +56,11 @@ class Desktop {
   // The printer selection: the index of the printer chosen, or -1 when the
   // user cancelled. A desktop that cannot ask takes the default printer.
   virtual int choosePrinter(const PrinterRequest& request) { return request.defaultPrinter; }
+  // A file dialog: the path chosen, or an empty text when the person
+  // cancelled. A desktop that cannot ask refuses (DesktopError).
+  virtual std::string chooseFile(const FileRequest& request);
+  // The modifier keys held now (kShiftKey, kCtrlKey, kAltKey).
+  virtual int modifierKeys() { return 0; }
 
   // A modal loop of `active` (null when no window is shown) has nothing left
   // to do: deliver input to it, or throw DesktopError when there is none to give.
@@ -55,6 +73,7 @@ class Desktop {
  protected:
   // The transcript line every desktop writes for a box it answered.
   static void recordMessageBox(const MessageBoxRequest& request, int answer);
+  static void recordFileDialog(const FileRequest& request, const std::string& answer);
 };
 
 // The desktop of this process; the host installs one before it starts a module.

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "TextLines.h"
+
 namespace kiv {
 
 namespace {
@@ -27,7 +29,8 @@ constexpr StepShape shapes[] = {
     {"key", Kind::Key, false, 1, ""},                             {"close", Kind::Close, false, 0, ""},
     {"answer", Kind::Answer, false, 1, " set number text "},      {"advance", Kind::Advance, false, 1, ""},
     {"show", Kind::Show, true, 0, ""},                            {"defaults", Kind::Defaults, false, 1, ""},
-    {"printer", Kind::Printer, false, 0, " index text cancel "},
+    {"printer", Kind::Printer, false, 0, " index text cancel "},  {"file", Kind::File, false, 0, " path cancel "},
+    {"modifiers", Kind::Modifiers, false, 0, ""},
 };
 
 std::map<std::string, ScriptStepExtension>& extensions() {
@@ -105,6 +108,17 @@ ScriptStep parseStep(const std::vector<std::string>& w, int lineNumber, const st
       throw std::runtime_error(where + ": " + w[0] + " needs a value");
     step.value = w[at];
   }
+  // The modifier keys held: any of shift, ctrl and alt, or none.
+  for (; step.kind == Kind::Modifiers && at < w.size(); ++at) {
+    const std::string& k = w[at];
+    if (k == "shift") step.amount |= kShiftKey;
+    else if (k == "ctrl") step.amount |= kCtrlKey;
+    else if (k == "alt") step.amount |= kAltKey;
+    else if (k != "none") throw std::runtime_error(where + ": modifiers takes shift, ctrl, alt or none, not \"" + k + "\"");
+    step.value += (step.value.empty() ? "" : " ") + k;
+  }
+  if (step.kind == Kind::Modifiers && step.value.empty())
+    throw std::runtime_error(where + ": modifiers needs shift, ctrl, alt or none");
   for (; at < w.size(); ++at) {
     size_t eq = w[at].find('=');
     if (eq == std::string::npos || eq == 0) throw std::runtime_error(where + ": \"" + w[at] + "\" is not key=value");
@@ -144,6 +158,8 @@ ScriptStep parseStep(const std::vector<std::string>& w, int lineNumber, const st
     throw std::runtime_error(where + ": select needs text= or index=");
   if (step.kind == Kind::Printer && (step.options.size() != 1 || (step.has("cancel") && step.option("cancel") != "yes")))
     throw std::runtime_error(where + ": printer needs one of text=, index= or cancel=yes");
+  if (step.kind == Kind::File && (step.options.size() > 1 || (step.has("cancel") && step.option("cancel") != "yes")))
+    throw std::runtime_error(where + ": file takes path= or cancel=yes");
   return step;
 }
 
@@ -157,15 +173,10 @@ void registerScriptStep(ScriptStepExtension extension) {
 Script Script::parse(const std::string& text, const std::string& name) {
   Script script;
   script.name_ = name;
-  std::istringstream in(text);
-  std::string line;
   int lineNumber = 0;
   bool sawVersion = false;
-  while (std::getline(in, line)) {
+  for (const std::string& line : splitTextLines(text)) {
     ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    // Editors that save UTF-8 with a byte-order mark put it before the first line.
-    if (lineNumber == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
     size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
     std::string where = name + " line " + std::to_string(lineNumber);

@@ -24,13 +24,13 @@ struct ScriptStepExtension;
 
 struct ScriptStep {
   enum class Kind { ExpectWindow, ExpectText, Set, Click, DoubleClick, Select, Check, Uncheck, Key, Close,
-                    Answer, Advance, Show, Defaults, Printer, Extension };
+                    Answer, Advance, Show, Defaults, Printer, File, Modifiers, Extension };
   Kind kind = Kind::Click;
   int line = 0;
   std::string source;            // the line as written, for error texts
   int control = 0;               // the control id of steps that name one
   std::string value;             // text of set/expect-text, key name, answer, on/off
-  long long amount = 0;          // advance: milliseconds; expect-window: the window id
+  long long amount = 0;          // advance: milliseconds; expect-window: the window id; modifiers: the keys
   std::map<std::string, std::string> options;  // key=value words (caption, text, index, set, number)
   const ScriptStepExtension* extension = nullptr;  // what carries out a step of Kind::Extension
 

@@ -1,5 +1,7 @@
 #include "ScriptedDesktop.h"
 
+#include <filesystem>
+
 #include "Clock.h"
 #include "MessageQueue.h"
 #include "Transcript.h"
@@ -82,6 +84,11 @@ ScriptedDesktop::Outcome ScriptedDesktop::perform(const ScriptStep& step, HWND a
     case Kind::Defaults:
       defaults_ = step.value == "on";
       return checked();
+    case Kind::Modifiers:
+      modifiers_ = static_cast<int>(step.amount);
+      return checked();
+    case Kind::File:
+      return notNow("a file dialog was expected, but none is shown");
     case Kind::Advance:
       return deliver([&] {
         advanceTime(step.amount);
@@ -164,16 +171,52 @@ void ScriptedDesktop::poll(HWND active) {
   }
 }
 
-// A "defaults" step right before a box belongs to it, even when no input was
-// asked for in between to take the step.
-void ScriptedDesktop::takeDefaultsSteps() {
-  while (next_ < script_.steps().size() && script_.steps()[next_].kind == Kind::Defaults)
-    defaults_ = script_.steps()[next_++].value == "on";
+// A "defaults" or "modifiers" step right before a request belongs to it,
+// even when no input was asked for in between to take the step.
+void ScriptedDesktop::takeStateSteps() {
+  while (next_ < script_.steps().size()) {
+    const ScriptStep& step = script_.steps()[next_];
+    if (step.kind == Kind::Defaults) defaults_ = step.value == "on";
+    else if (step.kind == Kind::Modifiers) modifiers_ = static_cast<int>(step.amount);
+    else break;
+    ++next_;
+  }
+}
+
+int ScriptedDesktop::modifierKeys() {
+  if (error_) failAgain();
+  takeStateSteps();
+  return modifiers_;
+}
+
+std::string ScriptedDesktop::chooseFile(const FileRequest& request) {
+  if (error_) failAgain();
+  takeStateSteps();
+  HWND active = GetActiveWindow();
+  std::string proposal = request.folder + request.file;
+  const ScriptStep* step = next_ < script_.steps().size() ? &script_.steps()[next_] : nullptr;
+  std::string answer;
+  if (!step || step->kind != Kind::File) {
+    if (!defaults_) {
+      std::string dialog = "file dialog \"" + request.title + "\" (" + proposal + ")";
+      if (!step) fail(nullptr, active, dialog + " has no answer in the script");
+      fail(step, active, dialog + " appeared, but the script does not answer it here");
+    }
+    answer = proposal;
+  } else if (!step->has("cancel")) {
+    answer = step->has("path") ? step->option("path") : proposal;
+    if (!answer.empty() && answer[0] != '/') answer = request.folder + answer;
+    if (!request.save && !std::filesystem::is_regular_file(answer))
+      fail(step, active, "the file " + answer + " does not exist");
+  }
+  if (step && step->kind == Kind::File) ++next_;
+  recordFileDialog(request, answer);
+  return answer;
 }
 
 int ScriptedDesktop::messageBox(const MessageBoxRequest& request) {
   if (error_) failAgain();
-  takeDefaultsSteps();
+  takeStateSteps();
   HWND active = GetActiveWindow();
   std::string box = "message box " + (request.number ? std::to_string(request.number) + " " : std::string()) + "\"" +
                     request.text + "\"";

@@ -24,6 +24,11 @@ class ScriptedDesktop : public Desktop {
   int messageBox(const MessageBoxRequest& request) override;
   // A `printer` step chooses; without one the default printer is taken.
   int choosePrinter(const PrinterRequest& request) override;
+  // A `file` step answers: its path (relative to the dialog's folder), the
+  // proposal without one, or cancel. Without a step only `defaults on` takes
+  // the proposal.
+  std::string chooseFile(const FileRequest& request) override;
+  int modifierKeys() override;
   void waitForInput(HWND active) override;
   void poll(HWND active) override;
 
@@ -36,13 +41,15 @@ class ScriptedDesktop : public Desktop {
  private:
   enum class Outcome { Done, Input, Waits };  // a check passed, input given, not possible now
   Outcome perform(const ScriptStep& step, HWND active, bool mustSucceed);
-  void takeDefaultsSteps();
+  // The steps that set a state (defaults, modifiers) right before a request belong to it.
+  void takeStateSteps();
   [[noreturn]] void fail(const ScriptStep* step, HWND active, const std::string& why);
   [[noreturn]] void failAgain();
 
   Script script_;
   size_t next_ = 0;
   bool defaults_ = false;
+  int modifiers_ = 0;
   std::optional<ScriptError> error_;
   bool clockWasVirtual_;
 };

@@ -23,6 +23,23 @@ struct CREATESTRUCT {
   DWORD dwExStyle;
 };
 
+// Window classes: registering a class whose name is taken fails (0), as on Windows.
+struct WNDCLASS {
+  UINT style;
+  WNDPROC lpfnWndProc;
+  int cbClsExtra;
+  int cbWndExtra;
+  HINSTANCE hInstance;
+  void* hIcon;
+  void* hCursor;
+  void* hbrBackground;
+  LPCSTR lpszMenuName;
+  LPCSTR lpszClassName;
+};
+using ATOM = WORD;
+ATOM RegisterClass(const WNDCLASS* windowClass);
+BOOL UnregisterClass(LPCSTR className, HINSTANCE instance);
+
 // Windows
 HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                     int height, HWND parent, HMENU menuOrId, HINSTANCE instance, void* param);
@@ -72,7 +89,15 @@ LONG GetDialogBaseUnits();
 int GetSystemMetrics(int index);
 BOOL InvalidateRect(HWND hwnd, LPCRECT rect, BOOL erase);
 BOOL UpdateWindow(HWND hwnd);
+// Written to the transcript as "beep".
 BOOL MessageBeep(UINT type);
+
+// The top-level windows, the last activated first, until the procedure returns FALSE.
+using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
+BOOL EnumWindows(WNDENUMPROC proc, LPARAM param);
+
+// Bit 0x8000 while the key is held (VK_SHIFT, VK_CONTROL, VK_MENU), as the desktop tells.
+short GetKeyState(int virtualKey);
 
 // Messages
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

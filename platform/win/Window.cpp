@@ -496,7 +496,6 @@ int GetSystemMetrics(int index) {
 
 BOOL InvalidateRect(HWND hwnd, LPCRECT, BOOL) { return IsWindow(hwnd); }
 BOOL UpdateWindow(HWND hwnd) { return IsWindow(hwnd); }
-BOOL MessageBeep(UINT) { return TRUE; }
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   WindowObject* w = window(hwnd);
@@ -532,4 +531,24 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       return 0;
   }
+}
+
+ATOM RegisterClass(const WNDCLASS* windowClass) {
+  if (!windowClass || !windowClass->lpszClassName || !*windowClass->lpszClassName) return 0;
+  if (kiv::windowClassProc(windowClass->lpszClassName)) return 0;
+  kiv::registerWindowClass(windowClass->lpszClassName,
+                           windowClass->lpfnWndProc ? windowClass->lpfnWndProc : kiv::plainWindowProc);
+  return static_cast<ATOM>(kiv::classes().size());
+}
+
+BOOL UnregisterClass(LPCSTR className, HINSTANCE) {
+  return className && kiv::classes().erase(className) ? TRUE : FALSE;
+}
+
+BOOL EnumWindows(WNDENUMPROC proc, LPARAM param) {
+  // A copy: the procedure may create or destroy windows.
+  std::vector<HWND> windows(kiv::topLevels.rbegin(), kiv::topLevels.rend());
+  for (HWND hwnd : windows)
+    if (window(hwnd) && !proc(hwnd, param)) return FALSE;
+  return TRUE;
 }

@@ -2,7 +2,7 @@
 // A test on a fresh company folder made by kivhost init in a temporary folder.
 #include <gtest/gtest.h>
 
-#include "KivhostProcess.h"
+#include "kivtest/kivtest.h"
 
 namespace kivtest {
 
@@ -12,7 +12,7 @@ class CompanyTest : public ::testing::Test {
     auto init = runKivhost({"init", company});
     ASSERT_EQ(init.status, 0) << init.err;
   }
-  TempFolder temp;
+  TempDir temp;
   std::string company = temp / "firma";
 };
 

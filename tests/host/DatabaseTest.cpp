@@ -9,11 +9,13 @@
 #include "CompanyDatabase.h"
 #include "QlbDBCountSet.h"
 #include "CompanyTest.h"
-#include "KivhostProcess.h"
+#include "kivtest/kivtest.h"
 
-using kivtest::contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
 using kivtest::runKivhost;
-using kivtest::TempFolder;
+using kivtest::TempDir;
 
 namespace {
 
@@ -61,15 +63,15 @@ TEST_F(Database, DatabaseThatDoesNotFitTheProgramIsRefusedAndKept) {
     std::string before = kivtest::snapshot(temp.path());
     auto run = runKivhost({"run", company, "90001"});
     EXPECT_EQ(run.status, 1) << c.what;
-    EXPECT_TRUE(contains(run.err, c.message)) << c.what << ": " << run.err;
-    EXPECT_FALSE(contains(run.out, "module-start")) << c.what;
+    EXPECT_THAT(run.err, HasSubstr(c.message)) << c.what << ": " << run.err;
+    EXPECT_THAT(run.out, Not(HasSubstr("module-start"))) << c.what;
     EXPECT_EQ(kivtest::snapshot(temp.path()), before) << c.what;
   }
 }
 
 TEST(DemoCompany, InitFillsTheDemoCompanyOnlyWhenAsked) {
   for (bool demo : {true, false}) {
-    TempFolder temp;
+    TempDir temp;
     std::string company = temp / "firma";
     std::vector<std::string> words{"init", company};
     if (demo) words.push_back("--demo");
@@ -89,12 +91,12 @@ TEST(DemoCompany, InitFillsTheDemoCompanyOnlyWhenAsked) {
 // A program folder whose data lacks the demo company: init --demo fails and
 // leaves no half-built company behind.
 TEST(DemoCompany, FailedFillLeavesNothing) {
-  TempFolder program;
+  TempDir program;
   std::filesystem::copy(std::string(KIV_PROGRAM_DIR) + "/data", program / "data", std::filesystem::copy_options::recursive);
   std::filesystem::remove_all(program / "data/demo");
-  TempFolder temp;
+  TempDir temp;
   auto init = runKivhost({"init", temp / "firma", "--demo"}, {{"KIV_PROGRAM_DIR", program.path()}});
   EXPECT_EQ(init.status, 1) << init.err;
-  EXPECT_TRUE(contains(init.err, "Demo")) << init.err;
+  EXPECT_THAT(init.err, HasSubstr("Demo")) << init.err;
   EXPECT_TRUE(std::filesystem::is_empty(temp.path())) << kivtest::snapshot(temp.path());
 }

@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
-#include "KivhostProcess.h"
+#include "kivtest/kivtest.h"
 
 namespace fs = std::filesystem;
 using kivtest::runKivhost;
-using kivtest::TempFolder;
+using kivtest::TempDir;
 
 namespace {
 
@@ -30,7 +30,7 @@ std::vector<std::string> namesIn(const std::string& folder) {
 }  // namespace
 
 TEST(Init, CreatesCompanyFolderThatRunAccepts) {
-  TempFolder temp;
+  TempDir temp;
   std::string company = temp / "firma";
   auto init = runKivhost({"init", company});
   ASSERT_EQ(init.status, 0) << init.err;
@@ -45,7 +45,7 @@ TEST(Init, CreatesCompanyFolderThatRunAccepts) {
 }
 
 TEST(Init, CreatesMissingParentsAndUsesAnEmptyFolder) {
-  TempFolder temp;
+  TempDir temp;
   for (std::string company : {temp / "neu/unter/firma", temp / "leer"}) {
     fs::create_directories(temp / "leer");
     auto init = runKivhost({"init", company + "/"});
@@ -70,7 +70,7 @@ TEST(Init, RefusesAnExistingFolderAndLosesNothing) {
       {"plain file", [](const std::string& t) { kivtest::writeFile(t, "keine Firma"); }, "kein Ordner"},
   };
   for (const Case& c : cases) {
-    TempFolder temp;
+    TempDir temp;
     std::string target = temp / "firma";
     c.prepare(target);
     std::string before = kivtest::snapshot(temp.path());

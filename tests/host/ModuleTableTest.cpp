@@ -2,33 +2,41 @@
 // messages for files that are not a table.
 #include <gtest/gtest.h>
 
-#include "KivhostProcess.h"
+#include "kivtest/kivtest.h"
 
-using kivtest::contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
 using kivtest::runKivhost;
-using kivtest::TempFolder;
-
-namespace {
-
-
-}  // namespace
+using kivtest::TempDir;
 
 TEST(Modules, ListsEveryTableFileInIdOrder) {
-  TempFolder extra;
+  TempDir extra;
   kivtest::writeFile(extra / "Zweite.tsv", "# comment\n\n70002\tZweite\tQuelb_Kiv6_Invoke\tZweites Modul\r\n");
-  kivtest::writeFile(extra / "Erste.tsv", "70003\tErste\tInit\tDrittes\n70001\tErste\tQuelb_Kiv6_Invoke\tErstes Modul\n");
+  // Saved by an editor that puts a byte-order mark first; the values an entry takes as the fifth field.
+  kivtest::writeFile(extra / "Erste.tsv",
+                     "\xEF\xBB\xBF" "70003\tErste\tInit\tDrittes\t0\n70001\tErste\tQuelb_Kiv6_Invoke\tErstes Modul\t1\n");
   kivtest::writeFile(extra / "liesmich.txt", "70004\tKeine\tInit\tkein Tabelleneintrag\n");
   auto modules = runKivhost({"modules"}, {{"KIV_EXTRA_MODULES", extra.path()}});
   ASSERT_EQ(modules.status, 0) << modules.err;
   std::vector<std::string> expected{
       "70001\tErste\tQuelb_Kiv6_Invoke\tErstes Modul",
       "70002\tZweite\tQuelb_Kiv6_Invoke\tZweites Modul",
-      "70003\tErste\tInit\tDrittes",
+      "70003\tErste\tInit\tDrittes\t0",
   };
   std::vector<std::string> ours;
   for (const std::string& line : modules.lines())
     if (line.starts_with("7000")) ours.push_back(line);
   EXPECT_EQ(ours, expected);
+}
+
+TEST(Modules, ATestModuleTakesThePlaceOfTheProgramsModuleOfItsId) {
+  TempDir extra;
+  kivtest::writeFile(extra / "Ersatz.tsv", "10058\tErsatz\tQuelb_Kiv6_Invoke\tBuchungslauf zum Test\n");
+  auto modules = runKivhost({"modules"}, {{"KIV_EXTRA_MODULES", extra.path()}});
+  ASSERT_EQ(modules.status, 0) << modules.err;
+  EXPECT_THAT(modules.out, HasSubstr("10058\tErsatz\tQuelb_Kiv6_Invoke\tBuchungslauf zum Test\n")) << modules.out;
+  EXPECT_THAT(modules.out, Not(HasSubstr("10058\tPostrun"))) << modules.out;
 }
 
 TEST(Modules, MalformedTableNamesFileAndLine) {
@@ -38,7 +46,9 @@ TEST(Modules, MalformedTableNamesFileAndLine) {
   };
   const Case cases[] = {
       {"70001\tErste\tInit\n", "Fehler.tsv:1: erwartet vier"},
-      {"# ok\n70001\tErste\tInit\tName\textra\n", "Fehler.tsv:2: erwartet vier"},
+      {"# ok\n70001\tErste\tInit\tName\t0\textra\n", "Fehler.tsv:2: erwartet vier oder fünf"},
+      {"70001\tErste\tInit\tName\t3\n", "\"3\" ist keine Zahl der Werte"},
+      {"70001\tErste\tInit\tName\t\n", "\"\" ist keine Zahl der Werte"},
       {"siebzig\tErste\tInit\tName\n", "\"siebzig\" ist keine Modulnummer"},
       {"0\tErste\tInit\tName\n", "\"0\" ist keine Modulnummer"},
       {"70001\t../../tmp/x\tInit\tName\n", "ist kein Bibliotheksname"},
@@ -47,16 +57,16 @@ TEST(Modules, MalformedTableNamesFileAndLine) {
       {"70001\tErste\tInit\tEins\n70001\tZweite\tInit\tZwei\n", "Fehler.tsv:2: Modulnummer 70001 steht schon in"},
   };
   for (const Case& c : cases) {
-    TempFolder extra;
+    TempDir extra;
     kivtest::writeFile(extra / "Fehler.tsv", c.text);
     auto modules = runKivhost({"modules"}, {{"KIV_EXTRA_MODULES", extra.path()}});
     EXPECT_EQ(modules.status, 1) << c.message;
-    EXPECT_TRUE(contains(modules.err, c.message)) << c.message << ": " << modules.err;
+    EXPECT_THAT(modules.err, HasSubstr(c.message)) << c.message << ": " << modules.err;
   }
 }
 
 TEST(Modules, IdsOfTheTestModulesAreKnownToRun) {
   auto modules = runKivhost({"modules"});
   ASSERT_EQ(modules.status, 0) << modules.err;
-  EXPECT_TRUE(contains(modules.out, "90001\tHostprobe\tQuelb_Kiv6_Invoke\tSonde\n")) << modules.out;
+  EXPECT_THAT(modules.out, HasSubstr("90001\tHostprobe\tQuelb_Kiv6_Invoke\tSonde\n")) << modules.out;
 }

@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "CompanyTest.h"
-#include "KivhostProcess.h"
+#include "kivtest/kivtest.h"
 
-using kivtest::contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
 using kivtest::runKivhost;
 
 class Run : public kivtest::CompanyTest {};
@@ -28,7 +30,7 @@ TEST_F(Run, TranscriptFileHoldsWhatIsPrinted) {
   auto run = runKivhost({"run", company, "90001", "--transcript", file});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(kivtest::readFile(file), run.out);
-  EXPECT_TRUE(contains(run.out, "module-end id=90001 result=1")) << run.out;
+  EXPECT_THAT(run.out, HasSubstr("module-end id=90001 result=1")) << run.out;
 }
 
 TEST_F(Run, NestedStartsReturnInsideTheCallerAndUnknownIdsGiveFalse) {
@@ -51,38 +53,38 @@ TEST_F(Run, NestedStartsReturnInsideTheCallerAndUnknownIdsGiveFalse) {
   EXPECT_TRUE(lines[9].starts_with("module-error id=99999 ")) << lines[9];
   EXPECT_EQ(lines[10], "probe id=90002 started=0");
   EXPECT_EQ(lines[11], "module-end id=90002 result=0");
-  EXPECT_TRUE(contains(run.err, "99999")) << run.err;
+  EXPECT_THAT(run.err, HasSubstr("99999")) << run.err;
 }
 
 TEST_F(Run, SecondValueReachesTheModuleAsArgumentOrThroughTheRuntime) {
   auto designer = runKivhost({"run", company, "90006", "0x10", "Entwurf der Rechnung"});
   ASSERT_EQ(designer.status, 0) << designer.err;
-  EXPECT_TRUE(contains(designer.out, "module-start id=90006 param=16 second=\"Entwurf der Rechnung\"")) << designer.out;
-  EXPECT_TRUE(contains(designer.out, "probe id=90006 launch=16 title=\"Entwurf der Rechnung\"")) << designer.out;
+  EXPECT_THAT(designer.out, HasSubstr("module-start id=90006 param=16 second=\"Entwurf der Rechnung\"")) << designer.out;
+  EXPECT_THAT(designer.out, HasSubstr("probe id=90006 launch=16 title=\"Entwurf der Rechnung\"")) << designer.out;
 
   auto module = runKivhost({"run", company, "90001", "0", "Rechnungen"});
   ASSERT_EQ(module.status, 0) << module.err;
-  EXPECT_TRUE(contains(module.out, "probe id=90001 launch=0 second=Rechnungen ")) << module.out;
+  EXPECT_THAT(module.out, HasSubstr("probe id=90001 launch=0 second=Rechnungen ")) << module.out;
 }
 
 TEST_F(Run, VersionRecordAndSystemInformationComeFromAppIni) {
   auto defaults = runKivhost({"run", company, "90007"});
   ASSERT_EQ(defaults.status, 0) << defaults.err;
-  EXPECT_TRUE(contains(defaults.out, "probe product=\"Kiv Buchhaltung\" code=1 variant=1 decimals=2 separator=,\n"))
+  EXPECT_THAT(defaults.out, HasSubstr("probe product=\"Kiv Buchhaltung\" code=1 variant=1 decimals=2 separator=,\n"))
       << defaults.out;
 
   kivtest::writeFile(company + "/app.ini",
                      "[Produkt]\nName=Kiv Handel\nCode=6\nVariante=0\n[System]\nNachkommastellen=3\nDezimaltrenner=.\n");
   auto own = runKivhost({"run", company, "90007"});
   ASSERT_EQ(own.status, 0) << own.err;
-  EXPECT_TRUE(contains(own.out, "probe product=\"Kiv Handel\" code=6 variant=0 decimals=3 separator=.\n")) << own.out;
+  EXPECT_THAT(own.out, HasSubstr("probe product=\"Kiv Handel\" code=6 variant=0 decimals=3 separator=.\n")) << own.out;
 
   for (const char* bad : {"[Produkt]\nCode=sechs\n", "[Produkt]\nVariante=2\n", "[System]\nDezimaltrenner=;\n"}) {
     kivtest::writeFile(company + "/app.ini", bad);
     auto refused = runKivhost({"run", company, "90007"});
     EXPECT_EQ(refused.status, 1) << bad;
-    EXPECT_TRUE(contains(refused.err, "app.ini: [")) << bad << refused.err;
-    EXPECT_FALSE(contains(refused.out, "module-start")) << bad;
+    EXPECT_THAT(refused.err, HasSubstr("app.ini: [")) << bad << refused.err;
+    EXPECT_THAT(refused.out, Not(HasSubstr("module-start"))) << bad;
   }
 }
 
@@ -93,7 +95,7 @@ TEST_F(Run, CallPassesNumbersAndTextsToALibraryEntry) {
 
   auto args = runKivhost({"call", company, "Hostprobe", "Probe_Args", "-12", "Zahlungslauf Mai", "s:7", "-3"});
   ASSERT_EQ(args.status, 0) << args.err;
-  EXPECT_TRUE(contains(args.out, "probe number=-12 text=\"Zahlungslauf Mai\" digits=7 small=-3\n")) << args.out;
+  EXPECT_THAT(args.out, HasSubstr("probe number=-12 text=\"Zahlungslauf Mai\" digits=7 small=-3\n")) << args.out;
 }
 
 TEST_F(Run, RunsThatCannotStartSayWhyAndLeaveTheCompanyAlone) {
@@ -122,7 +124,7 @@ TEST_F(Run, RunsThatCannotStartSayWhyAndLeaveTheCompanyAlone) {
     std::string before = kivtest::snapshot(temp.path());
     auto run = runKivhost(c.words);
     EXPECT_EQ(run.status, c.status) << c.message << ": " << run.err;
-    EXPECT_TRUE(contains(run.err, c.message)) << c.message << ": " << run.err;
+    EXPECT_THAT(run.err, HasSubstr(c.message)) << c.message << ": " << run.err;
     EXPECT_EQ(kivtest::snapshot(temp.path()), before) << c.message;
   }
 }
@@ -163,17 +165,17 @@ TEST_F(Run, ScriptAnswersTheModuleOrStopsTheRun) {
     auto run = runKivhost(words);
     std::string what = c.script ? c.script : "no script";
     EXPECT_EQ(run.status, c.status) << what << run.err;
-    EXPECT_TRUE(contains(run.out, c.inTranscript)) << what << run.out;
-    EXPECT_TRUE(contains(run.err, c.inMessage)) << what << run.err;
-    EXPECT_EQ(contains(run.out, "module-end id=90008"), c.moduleReturns) << what << run.out;
+    EXPECT_THAT(run.out, HasSubstr(c.inTranscript)) << what << run.out;
+    EXPECT_THAT(run.err, HasSubstr(c.inMessage)) << what << run.err;
+    EXPECT_EQ(run.out.find("module-end id=90008") != std::string::npos, c.moduleReturns) << what << run.out;
   }
 }
 
 TEST_F(Run, ScriptErrorCaughtByTheModuleStillEndsTheRun) {
   auto run = runKivhost({"run", company, "90009"});
   EXPECT_EQ(run.status, 5) << run.err;
-  EXPECT_TRUE(contains(run.out, "probe id=90009 caught=1\nmodule-end id=90009 result=0\n")) << run.out;
-  EXPECT_TRUE(contains(run.err, "Weiter?")) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("probe id=90009 caught=1\nmodule-end id=90009 result=0\n")) << run.out;
+  EXPECT_THAT(run.err, HasSubstr("Weiter?")) << run.err;
 }
 
 TEST_F(Run, WhateverAModuleLetsOutEndsTheRunWithItsTranscript) {
@@ -181,12 +183,12 @@ TEST_F(Run, WhateverAModuleLetsOutEndsTheRunWithItsTranscript) {
   auto run = runKivhost({"run", company, "90012"});
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_EQ(run.lines(), (std::vector<std::string>{"module-start id=90012 param=0 second=0", "probe id=90012"}));
-  EXPECT_TRUE(contains(run.err, "kivhost: Der Lauf endete mit einem Fehler")) << run.err;
+  EXPECT_THAT(run.err, HasSubstr("kivhost: Der Lauf endete mit einem Fehler")) << run.err;
   EXPECT_EQ(kivtest::snapshot(temp.path()), before);
 }
 
 TEST_F(Run, MissingScriptFileIsNamed) {
   auto run = runKivhost({"run", company, "90008", "--script", temp / "fehlt.kivs"});
   EXPECT_EQ(run.status, 2);
-  EXPECT_TRUE(contains(run.err, "fehlt.kivs")) << run.err;
+  EXPECT_THAT(run.err, HasSubstr("fehlt.kivs")) << run.err;
 }

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,8 @@
 #include "MessageQueue.h"
 #include "TestDialogs.h"
 #include "Window.h"
+
+using ::testing::Contains;
 
 namespace {
 
@@ -97,12 +100,6 @@ BEGIN_MESSAGE_MAP(TestDialog, CDialog)
   ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-bool contains(const std::vector<std::string>& lines, const std::string& line) {
-  for (const auto& l : lines)
-    if (l == line) return true;
-  return false;
-}
-
 }  // namespace
 
 TEST(Dialog, CommandPostedDuringInitialisationRunsOnceTheDialogIsShown) {
@@ -185,8 +182,8 @@ TEST(Dialog, MessageBoxAnsweredByTheScript) {
     dialog.askOnStart = true;
     dialog.DoModal();
     EXPECT_EQ(dialog.events, (std::vector<std::string>{"start while shown", answer}));
-    EXPECT_TRUE(contains(run.transcript(),
-                         std::string("msgbox set=\"\" number=0 text=Weiter? buttons=yn answer=") + answer));
+    EXPECT_THAT(run.transcript(),
+                Contains(std::string("msgbox set=\"\" number=0 text=Weiter? buttons=yn answer=") + answer));
     run.desktop().finish();
   }
 }

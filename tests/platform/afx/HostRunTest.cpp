@@ -2,10 +2,10 @@
 // with a script, and the transcript shows what a person would have seen.
 #include <gtest/gtest.h>
 
-#include "KivhostProcess.h"
+#include "kivtest/kivtest.h"
 
 using kivtest::runKivhost;
-using kivtest::TempFolder;
+using kivtest::TempDir;
 
 namespace {
 
@@ -15,12 +15,12 @@ class ScriptedHostRun : public ::testing::Test {
     auto init = runKivhost({"init", company});
     ASSERT_EQ(init.status, 0) << init.err;
   }
-  kivtest::KivhostResult run(const std::string& module, const std::string& steps) {
+  kivtest::ProcessResult run(const std::string& module, const std::string& steps) {
     std::string script = temp / "lauf.kivs";
     kivtest::writeFile(script, "kiv-script 1\n" + steps);
     return runKivhost({"run", company, module, "--script", script});
   }
-  TempFolder temp;
+  TempDir temp;
   std::string company = temp / "firma";
 };
 

@@ -23,7 +23,7 @@ class TestHost : public kiv::HostServices {
   void allowLoad() override {}
   std::string moduleName(int32_t) override { return std::string(); }
   std::string dataPath() override { return std::string(); }
-  std::string programDir() override { return std::string(KIV_SOURCE_DIR) + "/"; }
+  std::string programDir() override { return std::string(KIV_PROGRAM_DIR) + "/"; }
   std::string userIniPath() override { return std::string(); }
   std::string appIniPath() override { return std::string(); }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 #include "ScriptedDesktop.h"
 
 namespace {
@@ -52,4 +57,47 @@ TEST(ScriptedDesktop, AfterAnErrorEveryRequestFailsAlike) {
   }
   EXPECT_THROW(desktop.waitForInput(nullptr), kiv::ScriptError);
   EXPECT_THROW(desktop.finish(), kiv::ScriptError);
+}
+
+TEST(ScriptedDesktop, FileStepAnswersTheFileDialogElseOnlyDefaultsTakeTheProposal) {
+  char folder[] = "/tmp/kiv-files-XXXXXX";
+  ASSERT_TRUE(mkdtemp(folder));
+  std::string dir = std::string(folder) + "/";
+  std::fclose(std::fopen((dir + "Journal.l13").c_str(), "w"));
+  kiv::FileRequest open{false, dir, "*.l13", "Liste wählen", ""};
+  kiv::FileRequest save{true, dir, "Journal.LL", "Datei", ""};
+  struct Case {
+    const char* steps;
+    const kiv::FileRequest* request;
+    std::string answer;
+  } cases[] = {
+      {"file path=Journal.l13\n", &open, dir + "Journal.l13"},
+      {"file cancel=yes\n", &open, ""},
+      {"file\n", &save, dir + "Journal.LL"},
+      {"defaults on\n", &save, dir + "Journal.LL"},
+  };
+  for (const Case& c : cases) {
+    kiv::ScriptedDesktop desktop = desktopFor(c.steps);
+    EXPECT_EQ(desktop.chooseFile(*c.request), c.answer) << c.steps;
+    desktop.finish();
+  }
+  // Unanswered, or a file to open that is not there, stops the run.
+  kiv::ScriptedDesktop none = desktopFor("");
+  EXPECT_THROW(none.chooseFile(open), kiv::ScriptError);
+  kiv::ScriptedDesktop missing = desktopFor("file path=Fehlt.l13\n");
+  EXPECT_THROW(missing.chooseFile(open), kiv::ScriptError);
+  std::remove((dir + "Journal.l13").c_str());
+  rmdir(folder);
+}
+
+TEST(ScriptedDesktop, ModifiersStepHoldsKeysUntilTheNextOne) {
+  kiv::ScriptedDesktop desktop = desktopFor("modifiers shift ctrl\n");
+  EXPECT_EQ(desktop.modifierKeys(), kiv::kShiftKey | kiv::kCtrlKey);
+  EXPECT_EQ(desktop.modifierKeys(), kiv::kShiftKey | kiv::kCtrlKey);
+  desktop.finish();
+  kiv::ScriptedDesktop released = desktopFor("modifiers alt\nmodifiers none\n");
+  EXPECT_EQ(released.modifierKeys(), 0);
+  EXPECT_THROW(kiv::Script::parse("kiv-script 1\nmodifiers meta\n"), kiv::ScriptError);
+  EXPECT_THROW(kiv::Script::parse("kiv-script 1\nmodifiers\n"), kiv::ScriptError);
+  EXPECT_THROW(kiv::Script::parse("kiv-script 1\nfile cancel=no\n"), kiv::ScriptError);
 }

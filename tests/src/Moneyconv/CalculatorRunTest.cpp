@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "CompanyDatabase.h"
-#include "KivhostProcess.h"
+#include "kivtest/kivtest.h"
 
 using kivtest::runKivhost;
-using kivtest::TempFolder;
+using kivtest::TempDir;
 
 namespace {
 
@@ -41,7 +41,7 @@ class CalculatorRun : public ::testing::Test {
     return shown;
   }
 
-  TempFolder temp;
+  TempDir temp;
   std::string company = temp / "firma";
   std::string script = temp / "rechner.txt";
 };

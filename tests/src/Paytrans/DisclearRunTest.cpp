@@ -10,8 +10,11 @@
 
 #include "CDatabase.h"
 #include "CompanyDatabase.h"
-#include "KivhostProcess.h"
+#include "kivtest/kivtest.h"
 #include "QlbDBCountSet.h"
+
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace fs = std::filesystem;
 using kivtest::readFile;
@@ -29,8 +32,6 @@ struct Zahlung {
   const char* empfName = "Lieferant AG";
   int druckKopie = 0;
 };
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 int count(const std::string& text, const std::string& part) {
   int n = 0;
@@ -104,7 +105,7 @@ class DisclearRun : public ::testing::Test {
     return n;
   }
 
-  kivtest::KivhostResult run(int kind, const std::string& steps) {
+  kivtest::ProcessResult run(int kind, const std::string& steps) {
     std::string script = temp / "lauf.kivs";
     kivtest::writeFile(script, "kiv-script 1\n" + steps);
     return kivtest::runKivhost(
@@ -131,7 +132,7 @@ class DisclearRun : public ::testing::Test {
     return squeezed;
   }
 
-  kivtest::TempFolder temp;
+  kivtest::TempDir temp;
   std::string company = temp / "firma";
   std::string diskA = temp / "diskette/";
   std::string appIni;
@@ -150,7 +151,7 @@ TEST_F(DisclearRun, OneSenderOneFileConfirmed) {
   add({{.nr = 1}, {.nr = 2, .betrag = 10}, {.nr = 3, .betrag = 0.01}});
   auto r = run(1, kChooseAndConfirm);
   ASSERT_EQ(r.status, 0) << r.err << r.out;
-  EXPECT_TRUE(contains(r.out, "entry-end library=Paytrans entry=Disclear result=1")) << r.out;
+  EXPECT_THAT(r.out, HasSubstr("entry-end library=Paytrans entry=Disclear result=1")) << r.out;
   EXPECT_EQ(rows("DruckKopie = -1 AND BtxStatus = 0"), 3);
 
   std::string work = readFile(company + "/work/DTAUS1_A.1");
@@ -160,16 +161,16 @@ TEST_F(DisclearRun, OneSenderOneFileConfirmed) {
   struct stat st;
   ASSERT_EQ(stat((company + "/work").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
-  EXPECT_TRUE(contains(r.out, "file-written path=" + diskA + "DTAUS1")) << r.out;
+  EXPECT_THAT(r.out, HasSubstr("file-written path=" + diskA + "DTAUS1")) << r.out;
 
   std::string list = pdfText(r.out, 0);
-  EXPECT_TRUE(contains(list, "Seite: 1")) << list;
-  EXPECT_TRUE(contains(list, "BETRAG : 000000123,45")) << list;
-  EXPECT_TRUE(contains(list, "SUMME BETRÄGE : 00000000133,46")) << list;
-  EXPECT_TRUE(contains(list, "Seite: 2") == false) << list;
-  EXPECT_TRUE(contains(list, "SAMMEL-ÜBERWEISUNGSAUFTRAG")) << list;
-  EXPECT_TRUE(contains(list, "SUMME DM DER DATENSÄTZE C 00000000000,00")) << list;
-  EXPECT_TRUE(contains(list, "07.03.2001")) << list;
+  EXPECT_THAT(list, HasSubstr("Seite: 1")) << list;
+  EXPECT_THAT(list, HasSubstr("BETRAG : 000000123,45")) << list;
+  EXPECT_THAT(list, HasSubstr("SUMME BETRÄGE : 00000000133,46")) << list;
+  EXPECT_THAT(list, Not(HasSubstr("Seite: 2")));
+  EXPECT_THAT(list, HasSubstr("SAMMEL-ÜBERWEISUNGSAUFTRAG")) << list;
+  EXPECT_THAT(list, HasSubstr("SUMME DM DER DATENSÄTZE C 00000000000,00")) << list;
+  EXPECT_THAT(list, HasSubstr("07.03.2001")) << list;
 }
 
 TEST_F(DisclearRun, DirectDebitsForEveryDebitKind) {
@@ -180,11 +181,11 @@ TEST_F(DisclearRun, DirectDebitsForEveryDebitKind) {
     add({{.nr = 1}}, "Lastschrift1");
     auto r = run(kind, kChooseAndConfirm);
     ASSERT_EQ(r.status, 0) << r.err << r.out;
-    EXPECT_TRUE(contains(r.out, "result=1")) << r.out;
+    EXPECT_THAT(r.out, HasSubstr("result=1")) << r.out;
     EXPECT_EQ(readFile(company + "/work/DTAUS1_A.1").substr(0, 7), "0128ALK");
     EXPECT_EQ(readFile(company + "/work/DTAUS1_A.1").substr(128 + 44, 2), "04");
     EXPECT_EQ(rows("DruckKopie = -1", "Lastschrift1"), 1);
-    EXPECT_TRUE(contains(pdfText(r.out, 0), "SAMMEL-EINZIEHUNGSAUFTRAG"));
+    EXPECT_THAT(pdfText(r.out, 0), HasSubstr("SAMMEL-EINZIEHUNGSAUFTRAG"));
   }
 }
 
@@ -208,7 +209,7 @@ TEST_F(DisclearRun, EverySenderItsOwnFileInSortOrder) {
                "answer ok number=44422\n"
                "answer yes number=44428\n");
   ASSERT_EQ(r.status, 0) << r.err << r.out;
-  EXPECT_TRUE(contains(r.out, "result=4")) << r.out;
+  EXPECT_THAT(r.out, HasSubstr("result=4")) << r.out;
   struct Expected {
     const char* blz;
     const char* konto;
@@ -245,7 +246,7 @@ TEST_F(DisclearRun, DisketteCapacity) {
                "answer ok number=44422\n"
                "answer yes number=44428\n");
   ASSERT_EQ(r.status, 0) << r.err << r.out;
-  EXPECT_TRUE(contains(r.out, "result=2")) << r.out;
+  EXPECT_THAT(r.out, HasSubstr("result=2")) << r.out;
   EXPECT_EQ(readFile(company + "/work/DTAUS1_A.1").size(), 128u + 1412 * 256 + 128);
   EXPECT_EQ(readFile(company + "/work/DTAUS1_A.2").size(), 128u + 256 + 128);
   EXPECT_EQ(rows("DruckKopie = -1"), 1413);
@@ -273,7 +274,7 @@ TEST_F(DisclearRun, RowsThatDoNotQualifyAreCountedAndStayOpen) {
                "answer ok number=44421\n"
                "answer yes number=44428\n");
   ASSERT_EQ(r.status, 0) << r.err << r.out;
-  EXPECT_TRUE(contains(r.out, "result=1")) << r.out;
+  EXPECT_THAT(r.out, HasSubstr("result=1")) << r.out;
   EXPECT_EQ(rows("(Nr = 1 OR Nr = 10) AND DruckKopie = -1"), 2);
   EXPECT_EQ(rows("Nr <> 1 AND Nr <> 10 AND DruckKopie = 0 AND BtxStatus = 3"), 9);
   std::string file = readFile(company + "/work/DTAUS1_A.1");
@@ -294,7 +295,7 @@ TEST_F(DisclearRun, WithoutAHomeCurrencyNothingIsWritten) {
                "Bitte prüfen Sie dort Bankleitzahl, Kontonummer, Name, Betrag und Währung.\"\n"
                "answer ok number=44425\n");
   ASSERT_EQ(r.status, 0) << r.err << r.out;
-  EXPECT_TRUE(contains(r.out, "result=0")) << r.out;
+  EXPECT_THAT(r.out, HasSubstr("result=0")) << r.out;
   EXPECT_EQ(rows("DruckKopie = 0"), 2);
 }
 
@@ -313,7 +314,7 @@ TEST_F(DisclearRun, RowsLeftMarkedAndLeftOutNowAreOpenAgain) {
                "answer ok number=44421\n"
                "answer yes number=44428\n");
   ASSERT_EQ(r.status, 0) << r.err << r.out;
-  EXPECT_TRUE(contains(r.out, "result=1")) << r.out;
+  EXPECT_THAT(r.out, HasSubstr("result=1")) << r.out;
   EXPECT_EQ(rows("Nr = 1 AND DruckKopie = -1"), 1);
   EXPECT_EQ(rows("Nr <> 1 AND DruckKopie = 0"), 3);
 }
@@ -332,7 +333,7 @@ TEST_F(DisclearRun, NotConfirmedRowsGoBackToOpen) {
                                 "answer no number=44428\n"
                                 "answer ") + answer + " number=44429\n");
     ASSERT_EQ(r.status, 0) << r.err << r.out;
-    EXPECT_TRUE(contains(r.out, "result=0")) << r.out;
+    EXPECT_THAT(r.out, HasSubstr("result=0")) << r.out;
     EXPECT_EQ(rows("DruckKopie = 0"), 2);
   }
 }
@@ -351,7 +352,7 @@ TEST_F(DisclearRun, RepeatCopiesAndPrintsAgain) {
                "answer ok number=44422\n"
                "answer yes number=44428\n");
   ASSERT_EQ(r.status, 0) << r.err << r.out;
-  EXPECT_TRUE(contains(r.out, "result=1")) << r.out;
+  EXPECT_THAT(r.out, HasSubstr("result=1")) << r.out;
   EXPECT_EQ(count(r.out, "print printer=PDF-Datei"), 2) << r.out;
   EXPECT_EQ(rows("DruckKopie = -1"), 1);
 }
@@ -364,22 +365,22 @@ TEST_F(DisclearRun, CancelWhileWritingSetsTheMarksBack) {
                "click 2\n"
                "answer ok number=44427\n");
   ASSERT_EQ(r.status, 0) << r.err << r.out;
-  EXPECT_TRUE(contains(r.out, "result=0")) << r.out;
-  EXPECT_FALSE(contains(r.out, "number=44423")) << r.out;
+  EXPECT_THAT(r.out, HasSubstr("result=0")) << r.out;
+  EXPECT_THAT(r.out, Not(HasSubstr("number=44423"))) << r.out;
   EXPECT_EQ(rows("DruckKopie = 0"), 3);
 }
 
 TEST_F(DisclearRun, NoOpenRowsAndNoDrive) {
   auto r = run(1, "expect-window 30001\nclick 1\nanswer ok number=44424\n");
   ASSERT_EQ(r.status, 0) << r.err << r.out;
-  EXPECT_TRUE(contains(r.out, "result=0")) << r.out;
+  EXPECT_THAT(r.out, HasSubstr("result=0")) << r.out;
 
   drives("", "");
   add({{.nr = 1}});
   r = run(1, "");
   ASSERT_EQ(r.status, 0) << r.err << r.out;
-  EXPECT_TRUE(contains(r.out, "result=0")) << r.out;
-  EXPECT_FALSE(contains(r.out, "window-open")) << r.out;
+  EXPECT_THAT(r.out, HasSubstr("result=0")) << r.out;
+  EXPECT_THAT(r.out, Not(HasSubstr("window-open"))) << r.out;
   EXPECT_EQ(rows("DruckKopie = 0"), 1);
 }
 
@@ -409,7 +410,7 @@ TEST_F(DisclearRun, ADriveThatCannotBeWrittenIsTold) {
                "answer no number=44428\n"
                "answer no number=44429\n");
   ASSERT_EQ(r.status, 0) << r.err << r.out;
-  EXPECT_TRUE(contains(r.out, "result=0")) << r.out;
+  EXPECT_THAT(r.out, HasSubstr("result=0")) << r.out;
   EXPECT_EQ(rows("DruckKopie = 0"), 1);
 }
 
@@ -440,7 +441,7 @@ TEST_F(DisclearRun, ARefusedChangeLeavesNoRowHalfMarked) {
         " BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
     auto r = run(1, c.steps);
     ASSERT_EQ(r.status, 0) << r.err << r.out;
-    EXPECT_TRUE(contains(r.out, "result=0")) << r.out;
+    EXPECT_THAT(r.out, HasSubstr("result=0")) << r.out;
     EXPECT_EQ(rows(c.rowsAfter), 3);
   }
 }

@@ -12,11 +12,19 @@
 #include <filesystem>
 #include <thread>
 
-#include "PostrunCompany.h"
+#include "PostrunTesting.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 extern char** environ;
 
 namespace {
+
+using postruntest::Firma;
+using postruntest::insertRows;
+using postruntest::periodeBuchen;
 
 const char* const kFehlgeschlagen =
     "control id=9 text=\"Die Verarbeitung ist fehlgeschlagen. Es wurde nichts gebucht.\"";
@@ -50,18 +58,16 @@ class FailedRuns : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(FailedRuns, LeaveTheDatabaseAsItWas) {
   const FailureCase& c = GetParam();
-  PostrunCompany firma;
+  Firma firma;
   firma.sql(c.sql);
   const std::string vorher = kivtest::readFile(firma.database());
 
-  std::string script = "kiv-script 1\nexpect-window 10601\nset 1001 3\nclick 14\nexpect-window 10602\n";
-  for (const std::string& step : c.steps) script += step + "\n";
-  script += "show 9\nclick 1\nexpect-window 10601\nclick 2\n";
-  const auto lauf = firma.run(script);
-  ASSERT_EQ(lauf.status, 0) << lauf.err << lauf.out;
+  const auto lauf = firma.run({postruntest::periodeStarten(3), postruntest::fortschrittOffen, {c.name, c.steps},
+                               {"Status zeigen", {"show 9"}}, postruntest::beideSchliessen});
+  ASSERT_EQ(lauf.status, 0) << lauf;
 
-  EXPECT_TRUE(contains(lauf.out, kFehlgeschlagen)) << lauf.out;
-  EXPECT_FALSE(contains(lauf.out, "number=21")) << lauf.out;
+  EXPECT_THAT(lauf.lines, Contains(kFehlgeschlagen));
+  EXPECT_THAT(lauf.out, Not(HasSubstr("number=21")));
   EXPECT_TRUE(kivtest::readFile(firma.database()) == vorher) << "the database changed";
 }
 
@@ -71,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Buchungslauf, FailedRuns, ::testing::ValuesIn(kFailures
 // Killed while it works, the run leaves nothing behind once the database is
 // opened again.
 TEST(KilledRun, LeavesTheDatabaseAsItWas) {
-  PostrunCompany firma;
+  Firma firma;
   firma.sql(
       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000) "
       "INSERT INTO Primanota (Buchungsnr, Position, Buchungsperiode, BK, Buchungstext, Belegdatum, Sollkonto, "
@@ -79,7 +85,8 @@ TEST(KilledRun, LeavesTheDatabaseAsItWas) {
       "SELECT i, 1, 3, 'RA', 'Rechnung ' || i, '2024-03-10', 100001 + i % 3, 11.90, 384000, 11.90, 'M', 1, 1 FROM n;");
   const std::string vorher = kivtest::readFile(firma.database());
   const std::string script = firma.folder() + "/../lauf.kivs";
-  kivtest::writeFile(script, runScript(3));
+  kivtest::writeFile(script, periodeBuchen(3).text());
+  firma.disconnect();
 
   const std::string program = std::string(KIV_PROGRAM_DIR) + "/kivhost";
   std::vector<std::string> words{program, "run", firma.folder(), "10058", "--script", script, "--today", "2024-03-15"};

@@ -1,15 +1,20 @@
 // The main dialog and the progress dialog as a user meets them: the
 // proposed period, the refusals before any window, wrong periods, a period
 // without rows, and a progress dialog that only its close button closes.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 
-#include "PostrunCompany.h"
+#include "PostrunTesting.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using postruntest::Firma;
+using postruntest::insertRows;
 
 struct Vorschlag {
   const char* name;
@@ -31,12 +36,12 @@ class ProposedPeriod : public ::testing::TestWithParam<Vorschlag> {};
 
 TEST_P(ProposedPeriod, IsTodaysRaisedToTheFirstOpenOne) {
   const Vorschlag& v = GetParam();
-  PostrunCompany firma;
+  Firma firma;
   firma.sql("UPDATE Konstanten SET Nummernkreis = " + std::to_string(v.ersteOffene) + " WHERE Nr = 12;");
-  const auto lauf =
-      firma.run("kiv-script 1\nexpect-window 10601 caption=\"Verarbeiten Buchungen\"\nshow 1001\nclick 2\n", v.heute);
-  ASSERT_EQ(lauf.status, 0) << lauf.err << lauf.out;
-  EXPECT_TRUE(contains(lauf.out, std::string("control id=1001 text=") + v.periode + "\n")) << lauf.out;
+  const auto lauf = firma.run(
+      {{"Vorschlag zeigen", {"expect-window 10601 caption=\"Verarbeiten Buchungen\"", "show 1001", "click 2"}}}, v.heute);
+  ASSERT_EQ(lauf.status, 0) << lauf;
+  EXPECT_THAT(lauf.lines, Contains(std::string("control id=1001 text=") + v.periode));
 }
 
 INSTANTIATE_TEST_SUITE_P(Buchungslauf, ProposedPeriod, ::testing::ValuesIn(kVorschlaege),
@@ -64,14 +69,12 @@ class RefusedDialog : public ::testing::TestWithParam<Verweigerung> {};
 
 TEST_P(RefusedDialog, OpensNoWindow) {
   const Verweigerung& v = GetParam();
-  PostrunCompany firma;
+  Firma firma;
   firma.sql(v.sql);
-  std::string script = "kiv-script 1\n";
-  for (const std::string& a : v.answers) script += a + "\n";
-  const auto lauf = firma.run(script, v.heute);
-  ASSERT_EQ(lauf.status, 0) << lauf.err << lauf.out;
-  EXPECT_FALSE(contains(lauf.out, "window-open")) << lauf.out;
-  EXPECT_TRUE(contains(lauf.out, "module-end id=10058 result=0")) << lauf.out;
+  const auto lauf = firma.run({{"Meldungen beantworten", v.answers}}, v.heute);
+  ASSERT_EQ(lauf.status, 0) << lauf;
+  EXPECT_THAT(lauf.out, Not(HasSubstr("window-open")));
+  EXPECT_THAT(lauf.lines, Contains("module-end id=10058 result=0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Buchungslauf, RefusedDialog, ::testing::ValuesIn(kVerweigerungen),
@@ -98,13 +101,14 @@ class WrongInput : public ::testing::TestWithParam<Eingabe> {};
 
 TEST_P(WrongInput, IsRefusedAndTheDialogStays) {
   const Eingabe& e = GetParam();
-  PostrunCompany firma;
+  Firma firma;
   firma.sql(insertRows({{1, 1, 3, "RA", 100001, 10.00, 384000, 10.00}}));
-  const auto lauf = firma.run(std::string("kiv-script 1\nexpect-window 10601\nset 1001 ") + e.periode +
-                              "\nset 1000 \"" + e.datum + "\"\nclick 14\n" + e.answer +
-                              "\nexpect-window 10601\nclick 2\n");
-  ASSERT_EQ(lauf.status, 0) << lauf.err << lauf.out;
-  EXPECT_FALSE(contains(lauf.out, "window-open id=10602")) << lauf.out;
+  const auto lauf = firma.run({{"falsch eingeben",
+                                {"expect-window 10601", std::string("set 1001 ") + e.periode,
+                                 std::string("set 1000 \"") + e.datum + "\"", "click 14", e.answer}},
+                               {"abbrechen", {"expect-window 10601", "click 2"}}});
+  ASSERT_EQ(lauf.status, 0) << lauf;
+  EXPECT_THAT(lauf.out, Not(HasSubstr("window-open id=10602")));
   EXPECT_EQ(firma.value("SELECT count(*) FROM Primanota"), "1");
 }
 
@@ -112,26 +116,27 @@ INSTANTIATE_TEST_SUITE_P(Buchungslauf, WrongInput, ::testing::ValuesIn(kFalscheE
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EmptyPeriod, SaysSoAndTheProgressDialogClosesItself) {
-  PostrunCompany firma;
+  Firma firma;
   firma.sql(insertRows({{1, 1, 3, "RA", 100001, 10.00, 384000, 10.00}}));
   const auto lauf = firma.run(
-      "kiv-script 1\nexpect-window 10601\nset 1001 7\nclick 14\n"
-      "answer ok set=POSTRUN number=10 text=\"In der Periode 7 sind keine Buchungen zu verarbeiten.\"\n"
-      "expect-window 10601\nclick 2\n");
-  ASSERT_EQ(lauf.status, 0) << lauf.err << lauf.out;
-  EXPECT_TRUE(contains(lauf.out, "window-close id=10602 result=0")) << lauf.out;
-  EXPECT_FALSE(contains(lauf.out, "Die Verarbeitung")) << lauf.out;
+      {postruntest::periodeStarten(7),
+       {"keine Buchungen",
+        {"answer ok set=POSTRUN number=10 text=\"In der Periode 7 sind keine Buchungen zu verarbeiten.\""}},
+       {"abbrechen", {"expect-window 10601", "click 2"}}});
+  ASSERT_EQ(lauf.status, 0) << lauf;
+  EXPECT_THAT(lauf.lines, Contains("window-close id=10602 result=0"));
+  EXPECT_THAT(lauf.out, Not(HasSubstr("Die Verarbeitung")));
   EXPECT_EQ(firma.value("SELECT count(*) FROM Journal"), "0");
 }
 
 TEST(ProgressDialog, EscapeAfterTheRunLeavesItOpen) {
-  PostrunCompany firma;
+  Firma firma;
   firma.sql(insertRows({{1, 1, 3, "RA", 100001, 10.00, 384000, 10.00}}));
-  const auto lauf = firma.run(
-      "kiv-script 1\nexpect-window 10601\nset 1001 3\nclick 14\nexpect-window 10602\nshow 9\n"
-      "key escape\nexpect-window 10602\nclick 1\nexpect-window 10601\nclick 2\n");
-  ASSERT_EQ(lauf.status, 0) << lauf.err << lauf.out;
-  EXPECT_TRUE(contains(lauf.out, "window-close id=10602 result=1")) << lauf.out;
+  const auto lauf = firma.run({postruntest::periodeStarten(3), postruntest::fortschrittOffen,
+                               {"Escape", {"show 9", "key escape", "expect-window 10602"}},
+                               postruntest::beideSchliessen});
+  ASSERT_EQ(lauf.status, 0) << lauf;
+  EXPECT_THAT(lauf.lines, Contains("window-close id=10602 result=1"));
   EXPECT_EQ(firma.value("SELECT count(*) FROM Primanota"), "0");
 }
 
@@ -154,18 +159,17 @@ class ProgramFolderWithoutSet {
   const std::string& path() const { return temp_.path(); }
 
  private:
-  kivtest::TempFolder temp_;
+  kivtest::TempDir temp_;
 };
 
 TEST(MessageSet, MissingGivesZeroWithoutAWindow) {
-  PostrunCompany firma;
+  Firma firma;
   ProgramFolderWithoutSet programm;
-  const auto lauf = kivtest::runKivhost({"run", firma.folder(), "10058", "--today", "2024-03-15"},
-                                        {{"KIV_PROGRAM_DIR", programm.path()}});
-  ASSERT_EQ(lauf.status, 0) << lauf.err << lauf.out;
-  EXPECT_FALSE(contains(lauf.out, "window-open")) << lauf.out;
-  EXPECT_FALSE(contains(lauf.out, "msgbox")) << lauf.out;
-  EXPECT_TRUE(contains(lauf.out, "module-end id=10058 result=0")) << lauf.out;
+  const auto lauf = kivtest::ModuleRun(firma, 10058).environment("KIV_PROGRAM_DIR", programm.path()).run();
+  ASSERT_EQ(lauf.status, 0) << lauf;
+  EXPECT_THAT(lauf.out, Not(HasSubstr("window-open")));
+  EXPECT_THAT(lauf.out, Not(HasSubstr("msgbox")));
+  EXPECT_THAT(lauf.lines, Contains("module-end id=10058 result=0"));
 }
 
 }  // namespace

@@ -4,9 +4,16 @@
 // key figures afterwards.
 #include <gtest/gtest.h>
 
-#include "PostrunCompany.h"
+#include "PostrunTesting.h"
+
+using ::testing::Contains;
 
 namespace {
+
+using postruntest::Firma;
+using postruntest::insertRows;
+using postruntest::periodeBuchen;
+using postruntest::Zeile;
 
 const char* const kErfolg = "control id=9 text=\"Die Verarbeitung wurde erfolgreich abgeschlossen.\"";
 
@@ -186,10 +193,10 @@ class PostingCases : public ::testing::TestWithParam<PostingCase> {};
 
 TEST_P(PostingCases, TotalsJournalAndCounters) {
   const PostingCase& c = GetParam();
-  PostrunCompany firma;
+  Firma firma;
   firma.sql(c.sql);
-  const auto lauf = firma.run(runScript(c.periode, c.answers));
-  ASSERT_EQ(lauf.status, 0) << lauf.err << lauf.out;
+  const auto lauf = firma.run(periodeBuchen(c.periode, c.answers));
+  ASSERT_EQ(lauf.status, 0) << lauf;
 
   EXPECT_EQ(firma.rows(umsatzQuery(c.periode)), c.umsatz);
   EXPECT_EQ(firma.rows(kJournal), c.journal);
@@ -200,10 +207,9 @@ TEST_P(PostingCases, TotalsJournalAndCounters) {
 
   const int ids[] = {10, 11, 12, 13, 15};
   for (int i = 0; i < 5; ++i)
-    EXPECT_TRUE(contains(lauf.out, "control id=" + std::to_string(ids[i]) + " text=" + std::to_string(c.counters[i]) +
-                                       "\n"))
-        << "counter " << ids[i] << "\n" << lauf.out;
-  EXPECT_TRUE(contains(lauf.out, kErfolg)) << lauf.out;
+    EXPECT_THAT(lauf.lines, Contains("control id=" + std::to_string(ids[i]) + " text=" + std::to_string(c.counters[i])))
+        << "counter " << ids[i];
+  EXPECT_THAT(lauf.lines, Contains(kErfolg));
 }
 
 INSTANTIATE_TEST_SUITE_P(Buchungslauf, PostingCases, ::testing::ValuesIn(kCases),
@@ -216,25 +222,25 @@ namespace {
 // A general-ledger account missing from the chart is created in the run,
 // listed when the run is done, and posted like any other.
 TEST(MissingLedgerAccount, IsCreatedListedAndPosted) {
-  PostrunCompany firma;
+  Firma firma;
   firma.sql(insertRows({{9, 1, 3, "RE", 345678, 80.00, 312000, 80.00, "-", 0}}));
-  const auto lauf = firma.run(runScript(3, {"expect-window 64101 caption=\"Neu angelegte Sachkonten\"",
+  const auto lauf = firma.run(periodeBuchen(3, {"expect-window 64101 caption=\"Neu angelegte Sachkonten\"",
                                             "select 1000 text=\"345678 Automatisch angelegt\"", "click 1"}));
-  ASSERT_EQ(lauf.status, 0) << lauf.err << lauf.out;
+  ASSERT_EQ(lauf.status, 0) << lauf;
   EXPECT_EQ(firma.value("SELECT Nr || ' ' || Bezeichnung FROM Sachkonten WHERE Nr = 345678"),
             "345678 Automatisch angelegt");
   EXPECT_EQ(firma.rows(umsatzQuery(3)), (std::vector<std::string>{"312000 0.00 0.00 80.00 0.00 80.00 0.00 0.00",
                                                                    "345678 0.00 80.00 0.00 80.00 0.00 0.00 0.00"}));
   EXPECT_EQ(firma.rows(kJournal),
             std::vector<std::string>{"9|1|3|RE|Buchung 9/1|4009|0|345678|80.00|312000|80.00|-|0|1|2024-03-10"});
-  EXPECT_TRUE(contains(lauf.out, "control id=13 text=0\n")) << lauf.out;
+  EXPECT_THAT(lauf.lines, Contains("control id=13 text=0"));
 }
 
 // Forty different accounts of the VAT keys, both collective accounts of
 // receivables and of payables and a customer outside the customer range need
 // 45 sums; none of them is dropped.
 TEST(AccumulationTable, GrowsBeyondItsFirst44Entries) {
-  PostrunCompany firma;
+  Firma firma;
   std::string sql;
   std::vector<Zeile> zeilen;
   for (int key = 0; key <= 9; ++key) {
@@ -255,8 +261,8 @@ TEST(AccumulationTable, GrowsBeyondItsFirst44Entries) {
   zeilen.push_back({105, 1, 3, "RA", 1, 50.00, 384000, 50.00, "-", 0});
   firma.sql(sql + insertRows(zeilen));
 
-  const auto lauf = firma.run(runScript(3, {"answer ok set=POSTRUN number=21"}));
-  ASSERT_EQ(lauf.status, 0) << lauf.err << lauf.out;
+  const auto lauf = firma.run(periodeBuchen(3, {"answer ok set=POSTRUN number=21"}));
+  ASSERT_EQ(lauf.status, 0) << lauf;
   EXPECT_EQ(firma.value("SELECT count(*) FROM Journal WHERE BK = 'SB'"), "40");
   EXPECT_EQ(firma.rows("SELECT printf('%d %d %.2f %.2f', Sollkonto, Habenkonto, Sollbetrag, Habenbetrag) "
                        "FROM Journal WHERE BK = 'AB' ORDER BY Nr"),
@@ -265,9 +271,9 @@ TEST(AccumulationTable, GrowsBeyondItsFirst44Entries) {
                                       "0 300000 50.00 0.00"}));
   // The sum of the accounts outside every range has no account of its own.
   EXPECT_EQ(firma.value("SELECT printf('%.2f', P3Soll) FROM Umsatz WHERE Kto = 399999"), "50.00");
-  EXPECT_TRUE(contains(lauf.out, "control id=11 text=5\n")) << lauf.out;
-  EXPECT_TRUE(contains(lauf.out, "control id=12 text=40\n")) << lauf.out;
-  EXPECT_TRUE(contains(lauf.out, "control id=13 text=1\n")) << lauf.out;
+  EXPECT_THAT(lauf.lines, Contains("control id=11 text=5"));
+  EXPECT_THAT(lauf.lines, Contains("control id=12 text=40"));
+  EXPECT_THAT(lauf.lines, Contains("control id=13 text=1"));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "CRecordset.h"
 #include "CompanyDatabase.h"
-#include "KivhostProcess.h"
+#include "kivtest/kivtest.h"
 #include "Transcript.h"
 
 namespace konsttest {
@@ -22,10 +22,10 @@ namespace {
 
 // A new company is made once per test program; each test gets a copy.
 const std::string& templateCompany() {
-  static kivtest::TempFolder folder;
+  static kivtest::TempDir folder;
   static std::string path = [] {
     std::string dir = folder / "vorlage";
-    kivtest::KivhostResult init = kivtest::runKivhost({"init", dir});
+    kivtest::ProcessResult init = kivtest::runKivhost({"init", dir});
     if (init.status != 0) throw std::runtime_error("kivhost init failed: " + init.err);
     CDatabase db;
     db.OpenEx(kiv::db::companyConnectString(dir + "/kiv.db").c_str());

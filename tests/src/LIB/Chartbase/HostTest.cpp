@@ -9,7 +9,7 @@
 #include "CRecordset.h"
 #include "CompanyDatabase.h"
 #include "ConstantsCompany.h"
-#include "KivhostProcess.h"
+#include "kivtest/kivtest.h"
 
 namespace {
 
@@ -18,10 +18,10 @@ class HostRun : public ::testing::Test {
   // A demo company of its own for each test.
   void SetUp() override {
     company_ = folder_ / "firma";
-    kivtest::KivhostResult init = kivtest::runKivhost({"init", company_, "--demo"});
+    kivtest::ProcessResult init = kivtest::runKivhost({"init", company_, "--demo"});
     ASSERT_EQ(init.status, 0) << init.err;
   }
-  kivtest::KivhostResult call(const std::vector<std::string>& entry, const std::string& script) {
+  kivtest::ProcessResult call(const std::vector<std::string>& entry, const std::string& script) {
     std::string path = folder_ / "run.kivs";
     kivtest::writeFile(path, "kiv-script 1\n" + script);
     std::vector<std::string> words{"call", company_, "KonstProbe"};
@@ -29,23 +29,23 @@ class HostRun : public ::testing::Test {
     words.insert(words.end(), {"--script", path});
     return kivtest::runKivhost(words);
   }
-  static bool has(const kivtest::KivhostResult& run, const std::string& line) {
+  static bool has(const kivtest::ProcessResult& run, const std::string& line) {
     std::vector<std::string> lines = run.lines();
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
-  kivtest::TempFolder folder_;
+  kivtest::TempDir folder_;
   std::string company_;
 };
 
 TEST_F(HostRun, VatKindPreselectedByTheGeneralLedgerAccount) {
-  kivtest::KivhostResult run =
+  kivtest::ProcessResult run =
       call({"Probe_SelectUA", "4", "384000", "100123"}, "expect-window 28052\nexpect-text 1000 \"1: MwSt.\"\nkey enter\n");
   EXPECT_EQ(run.status, 0) << run.out << run.err;
   EXPECT_TRUE(has(run, "probe ua=1 kennz=M text=MwSt.")) << run.out;
 }
 
 TEST_F(HostRun, DunningTextsOfTheThirdLevel) {
-  kivtest::KivhostResult run = call({"Probe_EditMahntext", "2"},
+  kivtest::ProcessResult run = call({"Probe_EditMahntext", "2"},
                                     "expect-window 28051 caption=\"Mahntext 3\"\n"
                                     "expect-text 1017 \"Trotz zweimaliger Erinnerung sind die folgenden Rechnungen "
                                     "nicht bezahlt.\"\n"
@@ -62,7 +62,7 @@ TEST_F(HostRun, DunningTextsOfTheThirdLevel) {
 }
 
 TEST_F(HostRun, StandardBookingByDoubleClick) {
-  kivtest::KivhostResult run =
+  kivtest::ProcessResult run =
       call({"Probe_StdBuchung"}, "expect-window 28054\ncell-double-click 1001 row=6 col=2\n");
   EXPECT_EQ(run.status, 0) << run.out << run.err;
   EXPECT_TRUE(has(run, "probe chosen=1 text=Porto soll=349100 haben=310000 geld=1")) << run.out;

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "CompanyDatabase.h"
-#include "KivhostProcess.h"
+#include "kivtest/kivtest.h"
 
 namespace {
 
 TEST(Attach, CachesAreLoadedWhenALinkingLibraryIsLoaded) {
-  kivtest::TempFolder folder;
+  kivtest::TempDir folder;
   std::string company = folder / "firma";
   ASSERT_EQ(kivtest::runKivhost({"init", company, "--demo"}).status, 0);
   {
@@ -17,7 +17,7 @@ TEST(Attach, CachesAreLoadedWhenALinkingLibraryIsLoaded) {
     db.ExecuteSQL("UPDATE Konstanten SET Bruttofakturierung = 1 WHERE Nr = 0");
     db.Close();
   }
-  kivtest::KivhostResult run = kivtest::runKivhost({"call", company, "MasterProbe", "Probe_Brutto"});
+  kivtest::ProcessResult run = kivtest::runKivhost({"call", company, "MasterProbe", "Probe_Brutto"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("entry-end library=MasterProbe entry=Probe_Brutto result=1"), std::string::npos) << run.out;
 }
