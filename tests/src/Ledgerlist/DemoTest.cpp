@@ -60,7 +60,8 @@ TEST_F(Demo, FixedAccountsAreTheVatAndDiscountAccounts) {
 }
 
 TEST_F(Demo, StatementOfTheBank) {
-  const auto lauf = kontoauszuege(firma, {oeffnen(), bereich(312000, 312000, 11, 12), drucken(), schliessen()});
+  const auto lauf = kontoauszuege(firma, {oeffnen(), bereich(312000, 312000, 11, 12), drucken(), schliessen()},
+                                   "2026-12-31");
   ASSERT_EQ(lauf.status, 0) << lauf;
   const std::string text = auszug(firma, 312000);
 

@@ -24,7 +24,7 @@ TEST(Dialog, PresetsCopyButtonsAndPeriodRadios) {
               {"this year", {"click 20", "expect-text 1003 1", "expect-text 1004 13"}},
               {"next year", {"click 21", "expect-text 1003 14", "expect-text 1004 25"}},
               {"the current period", {"click 18", "expect-text 1003 3", "expect-text 1004 3"}},
-              {"set up the printer, cancelled", {"printer cancel=yes", "click 30", "expect-text 24 PDF-Datei"}},
+              {"set up the printer, cancelled", {"click 30", "printer cancel=yes", "expect-text 24 PDF-Datei"}},
               schliessen()});
   ASSERT_EQ(lauf.status, 0) << lauf;
   EXPECT_THAT(lauf.lines, Contains("print-dialog answer=cancel")) << lauf;

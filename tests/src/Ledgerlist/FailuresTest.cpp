@@ -47,7 +47,7 @@ TEST(Failures, QueueThatDoesNotTakeTheStatement) {
   const auto lauf = kivtest::ModuleRun(firma, 10301)
                         .environment("PATH", pfadMit(bin))
                         .script({oeffnen(),
-                                 {"choose the queue", {"printer text=\"Buero auf Buero\"", "click 30",
+                                 {"choose the queue", {"click 30", "printer text=\"Buero auf Buero\"",
                                                        "expect-text 24 Buero"}},
                                  bereich(100001, 100002, 3, 3),
                                  {"print, told of the failure", {"click 10", "answer ok number=35"}}, schliessen()})
@@ -99,7 +99,7 @@ TEST(Failures, LockedDatabase) {
   });
   const auto lauf = kivtest::ModuleRun(firma, 10301)
                         .environment("PATH", pfadMit(bin))
-                        .script({oeffnen(), {"set up the printer", {"printer index=0", "click 30"}},
+                        .script({oeffnen(), {"set up the printer", {"click 30", "printer index=0"}},
                                  bereich(100001, 100002, 3, 3),
                                  {"print, told of the failure", {"click 10", "answer ok number=35"}}, schliessen()})
                         .run();

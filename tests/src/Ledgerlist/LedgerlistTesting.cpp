@@ -54,8 +54,8 @@ kivtest::Fragment drucken() { return {"print", {"click 10"}}; }
 
 kivtest::Fragment schliessen() { return {"close", {"click 2"}}; }
 
-kivtest::RunResult kontoauszuege(kivtest::Company& firma, const kivtest::Script& script) {
-  return kivtest::ModuleRun(firma, 10301).script(script).run();
+kivtest::RunResult kontoauszuege(kivtest::Company& firma, const kivtest::Script& script, const std::string& today) {
+  return kivtest::ModuleRun(firma, 10301).today(today).script(script).run();
 }
 
 std::string auszug(const kivtest::Company& firma, long konto) {

@@ -37,8 +37,9 @@ kivtest::Fragment bereich(long kontoVon, long kontoBis, int periodeVon, int peri
 kivtest::Fragment drucken();
 kivtest::Fragment schliessen();
 
-// The statements module run with the script, today 2024-03-15.
-kivtest::RunResult kontoauszuege(kivtest::Company& firma, const kivtest::Script& script);
+// The statements module run with the script.
+kivtest::RunResult kontoauszuege(kivtest::Company& firma, const kivtest::Script& script,
+                                 const std::string& today = kivtest::defaultToday);
 
 // The PDF of the account's statement as the default printer wrote it in this
 // company's first run, as text; "" when there is none.

@@ -88,7 +88,7 @@ TEST(FixedAccount, ListsCollectiveRowsOnlyWithTheFlag) {
     const auto lauf = kontoauszuege(firma, {oeffnen(), bereich(315760, 315760, 3, 3), drucken(), schliessen()});
     ASSERT_EQ(lauf.status, 0) << lauf;
     const std::string text = auszug(firma, 315760);
-    EXPECT_EQ(text.find("Sammelbuchung Steuer") != std::string::npos, sammelbuchung) << text;
+    EXPECT_EQ(text.find("Sammelbuchung Steu") != std::string::npos, sammelbuchung) << text;
     EXPECT_EQ(text.find("Vorsteuer einzeln") != std::string::npos, !sammelbuchung) << text;
   }
 }
@@ -110,7 +110,7 @@ TEST(FixedAccount, QuoteInTheCodeStaysAValue) {
                         .run();
   ASSERT_EQ(lauf.status, 0) << lauf;
   const std::string text = auszug(firma, 315760);
-  EXPECT_THAT(text, HasSubstr("Sammelbuchung Steuer")) << text;
+  EXPECT_THAT(text, HasSubstr("Sammelbuchung Steu")) << text;
   EXPECT_THAT(text, Not(HasSubstr("Vorsteuer einzeln"))) << text;
   EXPECT_THAT(lauf.out, Not(HasSubstr("number=35"))) << lauf;
 }

@@ -72,7 +72,9 @@ TEST(Selection, TableOfCases) {
     ASSERT_EQ(lauf.status, 0) << lauf;
     EXPECT_THAT(lauf.lines, Contains("module-end id=10301 result=0")) << lauf;
     EXPECT_EQ(gedruckteKonten(firma), f.auszuege) << lauf;
-    if (!f.meldung.empty()) EXPECT_THAT(lauf.out, HasSubstr(f.meldung)) << lauf;
+    if (!f.meldung.empty()) {
+      EXPECT_THAT(lauf.out, HasSubstr(f.meldung)) << lauf;
+    }
     EXPECT_THAT(lauf.out, Not(HasSubstr("number=35"))) << lauf;
   }
 }
