@@ -40,12 +40,13 @@ class AppIni {
 
 }  // namespace
 
-AppSettings::AppSettings() : connectTemplate(kiv::db::companyConnectString("{Mandant}kiv.db")) {}
+AppSettings::AppSettings() : connectTemplate("DRIVER=SQLite3;Database={Mandant}kiv.db;") {}
 
 AppSettings AppSettings::read(const std::string& appIniPath) {
   AppIni ini(appIniPath);
   AppSettings settings;
   ini.readText(databaseSection, "Connect", settings.connectTemplate);
+  ini.readInteger(databaseSection, "Wartezeit", 1, 3600, settings.lockWaitSeconds);
   ini.readText(productSection, "Name", settings.productName);
   ini.readInteger(productSection, "Code", 0, 0x7fffffff, settings.productCode);
   ini.readInteger(productSection, "Variante", 0, 1, settings.variant);
@@ -66,6 +67,9 @@ std::string AppSettings::newFileText() {
          "; {Mandant} steht für den Firmenordner. Kennwörter gehören nicht hierher,\n"
          "; sondern in die Datenquelle oder die Kennwortdatei des ODBC-Treibers.\n"
          "Connect=" + d.connectTemplate + "\n"
+         "; Sekunden, die ein Lauf wartet, während ein anderer Benutzer in die\n"
+         "; Datenbank schreibt, bevor er aufgibt\n"
+         "Wartezeit=" + std::to_string(d.lockWaitSeconds) + "\n"
          "\n"
          "[Produkt]\n"
          "Name=" + d.productName + "\n"
@@ -78,7 +82,9 @@ std::string AppSettings::newFileText() {
          "\n"
          "[Programm]\n"
          "; Ordner der Druckausgaben und Listendateien, im Firmenordner\n"
-         "OutputDir=output\n";
+         "OutputDir=output\n"
+         "; Name der Datenbankdatei in den Archivordnern FIBU* des Firmenordners\n"
+         "DsnDBFileName=kiv.db\n";
 }
 
 std::string AppSettings::connectString(const std::string& companyFolder) const {

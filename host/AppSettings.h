@@ -15,6 +15,11 @@ struct AppSettings {
   int variant = 1;
   int moneyDecimals = 2;
   char decimalSeparator = ',';
+  // How long a run waits for another user who is writing to the company's
+  // database ([Datenbank] Wartezeit, seconds) before it gives up; long enough
+  // for a large posting run of the other user. A Timeout in the connect
+  // string takes precedence.
+  int lockWaitSeconds = 60;
 
   // Values missing from the file keep their defaults; a malformed value is a HostError.
   AppSettings();

@@ -21,6 +21,12 @@ namespace {
 
 const char* const companyFiles[] = {"kiv.db", "app.ini", "user.ini"};
 
+// The ODBC driver of the archived years' databases.
+const char dsnIniText[] =
+    "; ODBC-Treiber der Datenbanken in den Archivordnern FIBU*\n"
+    "[Settings]\n"
+    "DefaultDriver=SQLite3\n";
+
 const char userIniText[] =
     "; Einstellungen des Benutzers für diesen Firmenordner\n"
     "\n"
@@ -110,6 +116,7 @@ CompanyFolder CompanyFolder::create(const std::string& dir,
     CompanyFolder company(building.string() + "/");
     writeFile(company.appIni(), AppSettings::newFileText());
     writeFile(company.userIni(), userIniText);
+    writeFile(company.path() + "DSN.INI", dsnIniText);
     makeFolder(company.output(), folderPermsUnderUmask());
     makeFolder(company.work(), fs::perms::owner_all);
     copyLayouts(company);

@@ -1,5 +1,6 @@
 #include "Host.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include "AppServices.h"
@@ -17,11 +18,14 @@ EntryValue EntryValue::fromModule(intptr_t value, bool textWhenPointer) {
   return {value, "pointer"};
 }
 
-Host::Host(std::string programFolder, ModuleTable table, CompanyFolder company, std::string connectString)
+Host::Host(std::string programFolder, ModuleTable table, CompanyFolder company, std::string connectString,
+           int lockWaitMs)
     : programFolder_(std::move(programFolder)),
       table_(std::move(table)),
       company_(std::move(company)),
-      connectString_(std::move(connectString)) {}
+      connectString_(std::move(connectString)) {
+  database_.SetLockWait(lockWaitMs);
+}
 
 int Host::start(int32_t id, const EntryValue& launch, const EntryValue& second) {
   const ModuleRecord* module = table_.find(id);
@@ -86,14 +90,41 @@ std::string Host::moduleName(int32_t moduleId) {
   return module ? module->name : std::string();
 }
 
+namespace {
+
+bool mentions(const std::string& text, const char* part) {
+  std::string lower = text;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower.find(part) != std::string::npos;
+}
+
+// Why a database that opened cannot be read, in the user's words; the
+// driver's own text goes with it.
+std::string unreadable(const std::string& folder, const std::string& reason) {
+  std::string why;
+  if (mentions(reason, "not a database"))
+    why = "Die Datei der Datenbank der Firma " + folder + " ist keine Datenbank.";
+  else if (mentions(reason, "malformed") || mentions(reason, "corrupt"))
+    why = "Die Datenbank der Firma " + folder + " ist beschädigt; bitte spielen Sie eine Sicherung ein.";
+  else if (mentions(reason, "locked") || mentions(reason, "busy"))
+    why = "Die Datenbank der Firma " + folder + " ist von einem anderen Programm gesperrt; bitte versuchen Sie es "
+          "später erneut.";
+  else
+    why = "Die Datenbank der Firma " + folder + " kann nicht gelesen werden.";
+  return why + " (" + reason + ")";
+}
+
+}  // namespace
+
 void Host::openCompanyDatabase() {
   std::string error;
   if (!open(connectString_, false, error))
-    throw HostError(exitFailed, "Die Datenbank der Firma " + company_.path() + " kann nicht geöffnet werden: " + error);
+    throw HostError(exitFailed, "Die Datenbank der Firma " + company_.path() +
+                                    " kann mit der Verbindung aus app.ini nicht geöffnet werden: " + error);
   std::string data = programFolder_ + "data";
-  int version = kiv::db::schemaVersion(database_);
+  int version = kiv::db::schemaVersion(database_, &error);
   int newest = kiv::db::newestSchemaVersion(data);
-  if (version < 0) throw HostError(exitFailed, "Die Datenbank der Firma kann nicht gelesen werden.");
+  if (version < 0) throw HostError(exitFailed, unreadable(company_.path(), error));
   if (version == 0)
     throw HostError(exitFailed, "Die Datenbank der Firma ist leer; einen neuen Firmenordner legt \"kivhost init\" an.");
   if (version > newest)
@@ -123,7 +154,11 @@ bool Host::open(const std::string& connectText, bool readOnly, std::string& erro
   }
   std::string connect = connectText;
   if (readOnly && !kiv::db::moduleConnectString(connectText, connect, error)) return false;
-  if (connect.empty() || !kiv::db::openDatabase(database_, connect, error, readOnly)) return false;
+  // Only "kivhost init" creates a database; a mistyped connect string must
+  // not leave an empty one wherever it points.
+  if (connect.empty() ||
+      !kiv::db::openDatabase(database_, connect, error, CDatabase::openExisting | (readOnly ? CDatabase::openReadOnly : 0)))
+    return false;
   openConnect_ = connectText;
   return true;
 }

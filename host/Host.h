@@ -27,7 +27,9 @@ struct EntryValue {
 
 class Host final : public kiv::HostServices {
  public:
-  Host(std::string programFolder, ModuleTable table, CompanyFolder company, std::string connectString);
+  // lockWaitMs: how long a statement or a transaction's begin waits for
+  // another user's write lock on the company's database.
+  Host(std::string programFolder, ModuleTable table, CompanyFolder company, std::string connectString, int lockWaitMs);
 
   // Opens the company's connection and brings its database to the program's
   // schema; HostError(exitFailed) when it cannot. Called before any library

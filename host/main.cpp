@@ -51,7 +51,7 @@ int runOnCompany(const std::string& dir, const SessionOptions& options, Work wor
   AppSettings settings = AppSettings::read(company.appIni());
   std::string program = kiv::programFolder();
   Host host(program, ModuleTable::read(ModuleTable::standardSources(program)), company,
-            settings.connectString(company.path()));
+            settings.connectString(company.path()), settings.lockWaitSeconds * 1000);
   int status = exitOk;
   std::string failure;
   try {
@@ -90,6 +90,8 @@ int commandInit(const std::vector<std::string>& words) {
     std::string connect = AppSettings::read(building.appIni()).connectString(building.path());
     if (!kiv::db::createCompanyDatabase(connect, demo, error, kiv::programFolder() + "data"))
       throw HostError(exitFailed, "Die Datenbank der neuen Firma kann nicht angelegt werden: " + error);
+    if (demo && !kiv::db::createDemoArchives(building.path(), error, kiv::programFolder() + "data"))
+      throw HostError(exitFailed, "Die Archive der Demo-Firma können nicht angelegt werden: " + error);
   });
   std::printf("Firmenordner %s angelegt.\n", company.path().c_str());
   return exitOk;

@@ -57,11 +57,11 @@ bool namesAttribute(const std::string& connect, const char* key) {
 // waits minutes (the SQLite driver twice 100 seconds) before it answers; a
 // connect string that sets no wait of its own, and names no data source that
 // could, gets the layer's.
-std::string withLockWait(std::string connect) {
+std::string withLockWait(std::string connect, int milliseconds) {
   if (namesAttribute(connect, "Timeout") || namesAttribute(connect, "DSN") || namesAttribute(connect, "FILEDSN"))
     return connect;
   if (!connect.empty() && connect.back() != ';') connect += ';';
-  return connect + "Timeout=" + std::to_string(CDatabase::kDefaultLockWaitMs) + ";";
+  return connect + "Timeout=" + std::to_string(milliseconds) + ";";
 }
 
 std::string columnText(SQLHSTMT h, SQLUSMALLINT column) {
@@ -101,7 +101,9 @@ BOOL CDatabase::OpenEx(LPCTSTR lpszConnectString, DWORD dwOptions) {
   if (dwOptions & openReadOnly)
     SQLSetConnectAttr(dbc, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
   std::string given = lpszConnectString ? lpszConnectString : "";
-  std::string connect = withLockWait(given);
+  std::string connect = withLockWait(given, lockWaitMs_);
+  // The SQLite driver's own switch; other drivers never create a database on connect.
+  if ((dwOptions & openExisting) && !namesAttribute(connect, "NoCreat")) connect += "NoCreat=1;";
   SQLCHAR out[1024];
   SQLSMALLINT outLength = 0;
   RETCODE rc = SQLDriverConnect(dbc, nullptr, reinterpret_cast<SQLCHAR*>(connect.data()), SQL_NTS, out, sizeof out,
@@ -116,7 +118,9 @@ BOOL CDatabase::OpenEx(LPCTSTR lpszConnectString, DWORD dwOptions) {
   m_strConnect = given.c_str();
   readOnly_ = (dwOptions & openReadOnly) != 0;
   inTransaction_ = false;
+  explicitTransaction_ = false;
   quote_ = 0;
+  sqlite_ = -1;
   keys_.clear();
   declared_.clear();
   declaredLoaded_ = false;
@@ -136,10 +140,7 @@ void CDatabase::Close() {
   for (CRecordset* rs : open) rs->Close();
   recordsets_.clear();
   if (!m_hdbc) return;
-  if (inTransaction_) {
-    SQLEndTran(SQL_HANDLE_DBC, m_hdbc, SQL_ROLLBACK);
-    inTransaction_ = false;
-  }
+  if (inTransaction_) Rollback();
   SQLDisconnect(m_hdbc);
   SQLFreeHandle(SQL_HANDLE_DBC, m_hdbc);
   m_hdbc = SQL_NULL_HDBC;
@@ -160,6 +161,15 @@ BOOL CDatabase::CanTransact() const {
   return capable != SQL_TC_NONE;
 }
 
+bool CDatabase::isSqlite() {
+  if (sqlite_ < 0 && m_hdbc) {
+    char dbms[64] = "";
+    SQLSMALLINT length = 0;
+    sqlite_ = SQL_SUCCEEDED(SQLGetInfo(m_hdbc, SQL_DBMS_NAME, dbms, sizeof dbms, &length)) && lower(dbms) == "sqlite";
+  }
+  return sqlite_ > 0;
+}
+
 char CDatabase::identifierQuote() {
   if (quote_ == 0 && m_hdbc) {
     char q[8] = "";
@@ -168,12 +178,16 @@ char CDatabase::identifierQuote() {
     // SQLite reads a double-quoted name that matches no column as a text, so
     // a misspelt or missing column would read as its own name and filter as a
     // constant; its own brackets always name a column or table.
-    char dbms[64] = "";
-    if (quote_ == '"' && SQL_SUCCEEDED(SQLGetInfo(m_hdbc, SQL_DBMS_NAME, dbms, sizeof dbms, &length)) &&
-        lower(dbms) == "sqlite")
-      quote_ = '[';
+    if (quote_ == '"' && isSqlite()) quote_ = '[';
   }
   return quote_ ? quote_ : ' ';
+}
+
+void CDatabase::NoteError(const CDBException& e) {
+  lastError_ = e.m_strError;
+  const std::string text = lower(e.m_strError.str());
+  lastErrorIsLock_ = e.HasState("HYT00") || e.HasState("40001") || text.find("database is locked") != std::string::npos ||
+                     text.find("database table is locked") != std::string::npos;
 }
 
 std::string CDatabase::kivTranslate(const std::string& sql) { return kiv::sqltext::translateBrackets(sql, identifierQuote()); }
@@ -189,34 +203,66 @@ void CDatabase::ExecuteSQL(LPCTSTR lpszSQL) {
   SQLSetStmtAttr(st.h, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(static_cast<uintptr_t>(queryTimeout_)), 0);
   std::string sql = kivTranslate(lpszSQL ? lpszSQL : "");
   RETCODE rc = SQLExecDirect(st.h, reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS);
-  if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) throw CDBException::FromHandle(SQL_HANDLE_STMT, st.h, rc);
+  if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) {
+    CDBException e = CDBException::FromHandle(SQL_HANDLE_STMT, st.h, rc);
+    NoteError(e);
+    throw e;
+  }
 }
 
+// The SQLite driver begins its own transactions deferred, at the first
+// statement after autocommit is switched off, and has no setting for an
+// immediate begin; so there the transaction is begun and ended by statement
+// while the driver stays in autocommit and adds nothing of its own.
 BOOL CDatabase::BeginTrans() {
   if (!m_hdbc || inTransaction_) return FALSE;
-  RETCODE rc = SQLSetConnectAttr(m_hdbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
-  if (!SQL_SUCCEEDED(rc)) return FALSE;
+  if (isSqlite()) {
+    try {
+      ExecuteSQL("BEGIN IMMEDIATE");
+    } catch (const CDBException&) {
+      return FALSE;
+    }
+    explicitTransaction_ = true;
+  } else {
+    RETCODE rc = SQLSetConnectAttr(m_hdbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
+    if (!SQL_SUCCEEDED(rc)) {
+      NoteError(CDBException::FromHandle(SQL_HANDLE_DBC, m_hdbc, rc));
+      return FALSE;
+    }
+  }
   inTransaction_ = true;
   return TRUE;
 }
 
-BOOL CDatabase::CommitTrans() {
-  if (!m_hdbc || !inTransaction_) return FALSE;
-  RETCODE rc = SQLEndTran(SQL_HANDLE_DBC, m_hdbc, SQL_COMMIT);
-  // A commit that fails leaves nothing half done: what the transaction wrote is undone.
-  if (!SQL_SUCCEEDED(rc)) SQLEndTran(SQL_HANDLE_DBC, m_hdbc, SQL_ROLLBACK);
-  SQLSetConnectAttr(m_hdbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+bool CDatabase::endTransaction(bool commit) {
+  bool ended;
+  if (explicitTransaction_) {
+    try {
+      ExecuteSQL(commit ? "COMMIT" : "ROLLBACK");
+      ended = true;
+    } catch (const CDBException&) {
+      ended = false;
+    }
+    // A commit that fails leaves nothing half done: what the transaction wrote is undone.
+    if (!ended && commit) try {
+        ExecuteSQL("ROLLBACK");
+      } catch (const CDBException&) {
+      }
+  } else {
+    RETCODE rc = SQLEndTran(SQL_HANDLE_DBC, m_hdbc, commit ? SQL_COMMIT : SQL_ROLLBACK);
+    ended = SQL_SUCCEEDED(rc);
+    if (!ended) NoteError(CDBException::FromHandle(SQL_HANDLE_DBC, m_hdbc, rc));
+    if (!ended && commit) SQLEndTran(SQL_HANDLE_DBC, m_hdbc, SQL_ROLLBACK);
+    SQLSetConnectAttr(m_hdbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+  }
   inTransaction_ = false;
-  return SQL_SUCCEEDED(rc);
+  explicitTransaction_ = false;
+  return ended;
 }
 
-BOOL CDatabase::Rollback() {
-  if (!m_hdbc || !inTransaction_) return FALSE;
-  RETCODE rc = SQLEndTran(SQL_HANDLE_DBC, m_hdbc, SQL_ROLLBACK);
-  SQLSetConnectAttr(m_hdbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
-  inTransaction_ = false;
-  return SQL_SUCCEEDED(rc);
-}
+BOOL CDatabase::CommitTrans() { return m_hdbc && inTransaction_ && endTransaction(true); }
+
+BOOL CDatabase::Rollback() { return m_hdbc && inTransaction_ && endTransaction(false); }
 
 void CDatabase::loadDeclaredKeys() {
   declaredLoaded_ = true;

@@ -30,9 +30,18 @@ class CDatabase : public CObject {
   DECLARE_DYNAMIC(CDatabase)
 
  public:
-  enum DbOpenOptions { openExclusive = 0x0001, openReadOnly = 0x0002, useCursorLib = 0x0004, noOdbcDialog = 0x0008 };
+  // openExisting: a database file that is not there is an error instead of
+  // being created empty (only a new company creates its database).
+  enum DbOpenOptions {
+    openExclusive = 0x0001,
+    openReadOnly = 0x0002,
+    useCursorLib = 0x0004,
+    noOdbcDialog = 0x0008,
+    openExisting = 0x0100
+  };
   // How long a statement waits for a database another process holds locked
-  // when the connect string does not say (its Timeout, in milliseconds).
+  // when the connect string does not say (its Timeout, in milliseconds),
+  // unless SetLockWait sets another wait before the open.
   static constexpr int kDefaultLockWaitMs = 5000;
 
   CDatabase();
@@ -62,17 +71,31 @@ class CDatabase : public CObject {
   BOOL CanTransact() const;
 
   void SetLoginTimeout(DWORD seconds) { loginTimeout_ = seconds; }
+  void SetLockWait(int milliseconds) { lockWaitMs_ = milliseconds; }
   void SetQueryTimeout(DWORD seconds) { queryTimeout_ = seconds; }
   DWORD GetQueryTimeout() const { return queryTimeout_; }
 
   // Runs one statement that returns no rows; throws CDBException on failure.
   void ExecuteSQL(LPCTSTR lpszSQL);
 
-  // Transactions: autocommit is off from BeginTrans until CommitTrans or Rollback.
+  // Transactions: autocommit is off from BeginTrans until CommitTrans or
+  // Rollback. Every transaction here is one that writes, so it takes the
+  // write lock when it begins: a second writer waits for the first at its
+  // begin (at most the lock wait) instead of both reading and then failing
+  // each other when they turn to writing. On SQLite that is BEGIN IMMEDIATE.
   BOOL BeginTrans();
   BOOL CommitTrans();
   BOOL Rollback();
   BOOL InTransaction() const { return inTransaction_; }
+
+  // The text of the last database error on this connection, whichever
+  // operation met it (a recordset, a statement, a transaction); empty after
+  // ClearError. A failed run shows it so the user learns why.
+  const CString& LastError() const { return lastError_; }
+  void ClearError() { lastError_.Empty(); }
+  // Whether that error was a lock another connection holds past the wait.
+  bool LastErrorIsLock() const { return lastErrorIsLock_; }
+  void NoteError(const CDBException& e);
 
   HDBC m_hdbc = SQL_NULL_HDBC;
 
@@ -86,6 +109,8 @@ class CDatabase : public CObject {
 
  private:
   std::string kivTranslate(const std::string& sql);
+  bool isSqlite();
+  bool endTransaction(bool commit);
   void loadDeclaredKeys();
   static SQLHENV environment();
 
@@ -93,9 +118,14 @@ class CDatabase : public CObject {
   std::string closedReason_;
   bool readOnly_ = false;
   bool inTransaction_ = false;
+  bool explicitTransaction_ = false;  // begun by statement, autocommit left on
+  int lockWaitMs_ = kDefaultLockWaitMs;
+  CString lastError_;
+  bool lastErrorIsLock_ = false;
   DWORD loginTimeout_ = 15;
   DWORD queryTimeout_ = 15;
   char quote_ = 0;
+  int sqlite_ = -1;  // unknown until asked
   std::map<std::string, kiv::afxdb::TableKey> keys_;
   bool declaredLoaded_ = false;
   std::map<std::string, kiv::afxdb::TableKey> declared_;

@@ -101,9 +101,9 @@ std::string companyConnectString(const std::string& databaseFile, int lockTimeou
   return "DRIVER=SQLite3;Database=" + databaseFile + ";Timeout=" + std::to_string(lockTimeoutMs) + ";";
 }
 
-bool openDatabase(CDatabase& db, const std::string& connect, std::string& error, bool readOnly) {
+bool openDatabase(CDatabase& db, const std::string& connect, std::string& error, DWORD options) {
   try {
-    db.OpenEx(connect.c_str(), CDatabase::noOdbcDialog | (readOnly ? CDatabase::openReadOnly : 0));
+    db.OpenEx(connect.c_str(), CDatabase::noOdbcDialog | options);
     return true;
   } catch (const CDBException& e) {
     error = e.m_strError.str();
@@ -111,7 +111,7 @@ bool openDatabase(CDatabase& db, const std::string& connect, std::string& error,
   }
 }
 
-int schemaVersion(CDatabase& db) {
+int schemaVersion(CDatabase& db, std::string* error) {
   class VersionSet : public CRecordset {
    public:
     explicit VersionSet(CDatabase* db) : CRecordset(db) {}
@@ -121,9 +121,13 @@ int schemaVersion(CDatabase& db) {
   VersionSet versions(&db);
   try {
     versions.Open(CRecordset::snapshot, "SELECT MAX(version) FROM kiv_schema_version", CRecordset::readOnly);
-  } catch (const CDBException&) {
-    // No version table: a new database when it holds no tables at all.
-    return db.IsOpen() && tableCount(db) == 0 ? 0 : -1;
+  } catch (const CDBException& e) {
+    // No version table: a new database when it holds no tables at all. Any
+    // other failure (a file that is no database, a damaged or locked one)
+    // does not name the table, and such a file is no empty database.
+    if (e.m_strError.Find("kiv_schema_version") >= 0 && db.IsOpen() && tableCount(db) == 0) return 0;
+    if (error) *error = e.m_strError.str();
+    return -1;
   }
   return versions.IsEOF() || versions.IsFieldNull(&versions.version) ? 0 : static_cast<int>(versions.version);
 }
@@ -164,11 +168,13 @@ bool runSqlScript(CDatabase& db, const std::string& path, std::string& error) {
   return runStatements(db, splitSqlScript(text), fs::path(path).filename().string(), error);
 }
 
-bool loadDemoCompany(CDatabase& db, std::string& error, const std::string& dataDir) {
-  fs::path folder = fs::path(resolvedDataDir(dataDir)) / "demo";
+namespace {
+
+// The script files of the folder, all in one transaction.
+bool loadScriptFolder(CDatabase& db, const fs::path& folder, const std::string& what, std::string& error) {
   std::vector<ScriptFile> files = scriptFiles(folder);
   if (files.empty()) {
-    error = "Im Ordner " + folder.string() + " liegt keine Demo-Firma.";
+    error = "Im Ordner " + folder.string() + " liegt keine " + what + ".";
     return false;
   }
   std::vector<std::string> statements;
@@ -178,7 +184,35 @@ bool loadDemoCompany(CDatabase& db, std::string& error, const std::string& dataD
     std::vector<std::string> part = splitSqlScript(text);
     statements.insert(statements.end(), part.begin(), part.end());
   }
-  return runStatements(db, statements, "Demo-Firma", error);
+  return runStatements(db, statements, what, error);
+}
+
+}  // namespace
+
+bool loadDemoCompany(CDatabase& db, std::string& error, const std::string& dataDir) {
+  return loadScriptFolder(db, fs::path(resolvedDataDir(dataDir)) / "demo", "Demo-Firma", error);
+}
+
+bool createDemoArchives(const std::string& companyFolder, std::string& error, const std::string& dataDir) {
+  fs::path demo = fs::path(resolvedDataDir(dataDir)) / "demo";
+  std::vector<fs::path> archives;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(demo, ec))
+    if (entry.is_directory() && entry.path().filename().string().starts_with("FIBU")) archives.push_back(entry.path());
+  std::sort(archives.begin(), archives.end());
+  for (const fs::path& archive : archives) {
+    fs::path folder = fs::path(companyFolder) / archive.filename();
+    if (!fs::create_directory(folder, ec) && ec) {
+      error = folder.string() + " kann nicht angelegt werden: " + ec.message() + ".";
+      return false;
+    }
+    CDatabase db;
+    std::string connect = companyConnectString((folder / "kiv.db").string());
+    if (!createCompanyDatabase(connect, true, error, dataDir) || !openDatabase(db, connect, error) ||
+        !loadScriptFolder(db, archive, "Demo-Archiv " + archive.filename().string(), error))
+      return false;
+  }
+  return true;
 }
 
 bool createCompanyDatabase(const std::string& connect, bool demo, std::string& error, const std::string& dataDir) {

@@ -2,6 +2,7 @@
 // The database library's recordset: on a given connection or, without one,
 // the host's; every operation records whether it succeeded instead of
 // throwing, and the caller reads that right after it.
+#include "CDatabase.h"
 #include "CRecordset.h"
 
 class QlbDBRecSet : public CRecordset {
@@ -49,6 +50,7 @@ BOOL QlbDBRecSet::guarded(Operation&& op) {
   } catch (const CDBException& e) {
     ok_ = false;
     error_ = e.m_strError;
+    if (m_pDatabase) m_pDatabase->NoteError(e);
   }
   return ok_ ? TRUE : FALSE;
 }

@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -191,9 +192,34 @@ const char* rawText(QLB_MSG handle, intptr_t reference) {
   return m ? m->text.c_str() : nullptr;
 }
 
-std::string formatted(QLB_MSG handle, intptr_t reference, va_list args) {
+std::string setLabel(const std::string& set) {
+  return set.empty() ? std::string("allgemeine Meldungen") : "Meldungsgruppe " + set;
+}
+
+// The name of a numbered message or the text of an inline one, for reports.
+std::string referenceName(QLB_MSG handle, intptr_t reference) {
+  if (isInline(reference)) return std::string("Text \"") + splitInline(reference).body + "\"";
+  return "Meldung " + std::to_string(reference) + " (" + setLabel(resolve(handle, reference).setName) + ")";
+}
+
+// A text that does not fit the values its caller passes is a slip in a
+// message file or a caller; it is reported once per message, not at every box.
+std::string checkedFormat(QLB_MSG handle, intptr_t reference, const char* text, const kiv::MessageArgs& args) {
+  std::string problem;
+  std::string out = kiv::formatText(text, args, &problem);
+  if (!problem.empty()) {
+    static std::set<std::string> reported;
+    std::string name = referenceName(handle, reference);
+    if (reported.insert(name).second)
+      Qlb__MsgErr("rtl\\MessageStore", __LINE__, ("Der Text passt nicht zu seinen Werten: " + name).c_str(),
+                  problem.c_str(), 0);
+  }
+  return out;
+}
+
+std::string formatted(QLB_MSG handle, intptr_t reference, const kiv::MessageArgs& args) {
   const char* text = rawText(handle, reference);
-  return text ? kiv::formatText(text, args) : std::string();
+  return text ? checkedFormat(handle, reference, text, args) : std::string();
 }
 
 QLB_RESP answerOf(int button) {
@@ -247,14 +273,14 @@ void Qlb_AppMsgTerm(QLB_MSG* handle) {
   if (handle) *handle = nullptr;
 }
 
-QLB_RESP Qlb__Msg(QLB_MSG handle, intptr_t reference, va_list args, long, int kind) {
+QLB_RESP Qlb__Msg(QLB_MSG handle, intptr_t reference, const kiv::MessageArgs& args, long, int kind) {
   kiv::MessageBoxRequest request;
   int definedKind = QLB_MSG_OK;
   if (isInline(reference)) {
     InlineText t = splitInline(reference);
     request.style = t.style;
     definedKind = t.kind;
-    request.text = kiv::formatText(t.body, args);
+    request.text = checkedFormat(handle, reference, t.body, args);
   } else {
     Resolved r = resolve(handle, reference);
     request.set = r.setName;
@@ -262,11 +288,11 @@ QLB_RESP Qlb__Msg(QLB_MSG handle, intptr_t reference, va_list args, long, int ki
     if (r.message) {
       request.style = r.message->style;
       definedKind = r.message->kind;
-      request.text = kiv::formatText(r.message->text.c_str(), args);
+      request.text = checkedFormat(handle, reference, r.message->text.c_str(), args);
     } else {
       request.style = '#';
       request.text = "Die Meldung Nr. " + std::to_string(reference) + " ist im Meldungsspeicher nicht vorhanden (" +
-                     (r.setName.empty() ? std::string("allgemeine Meldungen") : "Meldungsgruppe " + r.setName) + ").";
+                     setLabel(r.setName) + ").";
     }
   }
   request.title = currentTitle();
@@ -286,7 +312,7 @@ const char* Qlb_MsgHGet(QLB_MSG handle, intptr_t reference, char* buffer, unsign
   return Qlb__MsgGet(handle, reference, buffer, size);
 }
 
-const char* Qlb__MsgSprintf(QLB_MSG handle, intptr_t reference, char* buffer, va_list args) {
+const char* Qlb__MsgSprintf(QLB_MSG handle, intptr_t reference, char* buffer, const kiv::MessageArgs& args) {
   if (buffer) {
     Qlb_MsgH_vsprintf(handle, reference, buffer, args);
     return buffer;
@@ -298,7 +324,7 @@ const char* Qlb__MsgSprintf(QLB_MSG handle, intptr_t reference, char* buffer, va
   return slot.c_str();
 }
 
-unsigned Qlb_MsgH_vsprintf(QLB_MSG handle, intptr_t reference, char* buffer, va_list args) {
+unsigned Qlb_MsgH_vsprintf(QLB_MSG handle, intptr_t reference, char* buffer, const kiv::MessageArgs& args) {
   if (!buffer) return 0;
   return static_cast<unsigned>(kiv::copyBounded(buffer, QLB_MSG_BUFSIZE, formatted(handle, reference, args)));
 }

@@ -7,10 +7,13 @@
 // A message reference is a message number (1 to 0xFFFF) or, above 0xFFFF,
 // the address of an inline text: a printf format, optionally headed by a
 // style mark ("?", "!", "#", "i") and then a button code ("yn", "ync", "okc").
-// Placeholders take a 32-bit long for "%ld" (TextFormat.h).
-#include <cstdarg>
+// The values for the placeholders come as an argument list that knows each
+// value's kind; a text that does not fit them is shown as it stands and
+// reported once as an internal error naming the set and number (TextFormat.h).
 #include <cstdint>
 #include <string>
+
+#include "MessageArgs.h"
 
 struct QlbMsgSet;
 using QLB_MSG = QlbMsgSet*;  // an opened set; null is the common store
@@ -33,7 +36,7 @@ void Qlb_AppMsgTerm(QLB_MSG* handle);
 // Shows the box of the reference and returns the answer. A number missing
 // from the set is taken from the common store; one missing there too gives a
 // box that names it. The extra value is reserved (callers pass 0).
-QLB_RESP Qlb__Msg(QLB_MSG handle, intptr_t reference, va_list args, long extra, int kind);
+QLB_RESP Qlb__Msg(QLB_MSG handle, intptr_t reference, const kiv::MessageArgs& args, long extra, int kind);
 
 // The text of the reference, without style mark and button code; "" for a
 // missing number. A null buffer gives the store's own text, which stays valid
@@ -43,10 +46,10 @@ const char* Qlb_MsgHGet(QLB_MSG handle, intptr_t reference, char* buffer, unsign
 
 // The formatted text. Null buffer: the store's, valid for the next seven
 // formats; otherwise the buffer holds QLB_MSG_BUFSIZE bytes.
-const char* Qlb__MsgSprintf(QLB_MSG handle, intptr_t reference, char* buffer, va_list args);
+const char* Qlb__MsgSprintf(QLB_MSG handle, intptr_t reference, char* buffer, const kiv::MessageArgs& args);
 // The same into a buffer of QLB_MSG_BUFSIZE bytes; returns the bytes written
 // before the terminator.
-unsigned Qlb_MsgH_vsprintf(QLB_MSG handle, intptr_t reference, char* buffer, va_list args);
+unsigned Qlb_MsgH_vsprintf(QLB_MSG handle, intptr_t reference, char* buffer, const kiv::MessageArgs& args);
 
 // The title of the boxes; null returns to the default, the product name.
 // Returns the title now in force.

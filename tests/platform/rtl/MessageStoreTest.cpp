@@ -12,28 +12,19 @@ namespace {
 using rtltest::AnsweringDesktop;
 using rtltest::ScratchFolder;
 
-QLB_RESP box(QLB_MSG handle, intptr_t reference, int kind, ...) {
-  va_list args;
-  va_start(args, kind);
-  QLB_RESP r = Qlb__Msg(handle, reference, args, 0, kind);
-  va_end(args);
-  return r;
+template <typename... A>
+QLB_RESP box(QLB_MSG handle, intptr_t reference, int kind, const A&... values) {
+  return Qlb__Msg(handle, reference, kiv::messageArgs(values...), 0, kind);
 }
 
-const char* sprintfText(QLB_MSG handle, intptr_t reference, ...) {
-  va_list args;
-  va_start(args, reference);
-  const char* r = Qlb__MsgSprintf(handle, reference, nullptr, args);
-  va_end(args);
-  return r;
+template <typename... A>
+const char* sprintfText(QLB_MSG handle, intptr_t reference, const A&... values) {
+  return Qlb__MsgSprintf(handle, reference, nullptr, kiv::messageArgs(values...));
 }
 
-unsigned sprintfInto(QLB_MSG handle, intptr_t reference, char* buffer, ...) {
-  va_list args;
-  va_start(args, buffer);
-  unsigned n = Qlb_MsgH_vsprintf(handle, reference, buffer, args);
-  va_end(args);
-  return n;
+template <typename... A>
+unsigned sprintfInto(QLB_MSG handle, intptr_t reference, char* buffer, const A&... values) {
+  return Qlb_MsgH_vsprintf(handle, reference, buffer, kiv::messageArgs(values...));
 }
 
 intptr_t text(const char* t) { return reinterpret_cast<intptr_t>(t); }

@@ -53,10 +53,10 @@ TEST_F(ModMsgTest, ASecondInitReplacesTheHandleWithoutClosingTheFirstSet) {
 }
 
 TEST_F(ModMsgTest, EachBoxFunctionPassesItsKind) {
-  using NumberBox = QLB_RESP (*)(long, ...);
-  using TextBox = QLB_RESP (*)(const char*, ...);
-  using NumberBoxEx = QLB_RESP (*)(long, long, ...);
-  using TextBoxEx = QLB_RESP (*)(long, const char*, ...);
+  using NumberBox = QLB_RESP (*)(long, const long&);
+  using TextBox = QLB_RESP (*)(const char*, const long&);
+  using NumberBoxEx = QLB_RESP (*)(long, long, const long&);
+  using TextBoxEx = QLB_RESP (*)(long, const char*, const long&);
   struct Case {
     NumberBox number;
     TextBox text;
@@ -163,20 +163,14 @@ TEST_F(ModMsgTest, FormattedTexts) {
   EXPECT_EQ(Qlb_ModMsgSprintfBuf("%s", buffer, longText.c_str()), QLB_MSG_BUFSIZE - 1);
 }
 
-const char* viaList(long id, ...) {
-  va_list args;
-  va_start(args, id);
-  const char* text = Qlb_ModMsgVSprintf(id, args);
-  va_end(args);
-  return text;
+template <typename... A>
+const char* viaList(long id, const A&... values) {
+  return Qlb_ModMsgVSprintf(id, kiv::messageArgs(values...));
 }
 
-unsigned viaListBuf(char* buffer, int id, ...) {
-  va_list args;
-  va_start(args, id);
-  unsigned n = Qlb_ModMsgVSprintfBuf(id, buffer, args);
-  va_end(args);
-  return n;
+template <typename... A>
+unsigned viaListBuf(char* buffer, int id, const A&... values) {
+  return Qlb_ModMsgVSprintfBuf(id, buffer, kiv::messageArgs(values...));
 }
 
 TEST_F(ModMsgTest, FormattedTextsFromAnArgumentList) {
