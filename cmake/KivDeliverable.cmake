@@ -1,7 +1,11 @@
+set(KIV_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+find_program(KIV_CXXFILT c++filt REQUIRED)
+
 # kiv_deliverable(NAME
 #   [NO_STATICHILO]              Gridlink and Masterbase carry no support library
 #   SOURCES file...              defaults to every .cpp of the folder
-#   LINKS target...              other deliverables and platform libraries
+#   LINKS target...              the other deliverables and the platform libraries
+#                                (kiv_rtl, kiv_db, ...) whose headers it includes
 #   TABLE file.tsv               its module-table rows, to data/modules/ of the program folder
 #   MESSAGES SET.msg...          its message sets, to data/messages/
 #   COMMON file.msg              its texts of the common store, to data/messages/common/NAME.msg
@@ -11,6 +15,13 @@
 # statically and stays hidden, so every deliverable has its own message handle
 # and statics. Its data files live beside its sources and are copied into the
 # program folder when the build is configured (and again when one changes).
+#
+# The sources are compiled once, into the object library NAME_objects; a test
+# that needs the module's internals links NAME_objects instead of the shared
+# library. A deliverable of src/ keeps in NAME.exports in its folder what the
+# library exports, one demangled symbol per line; the test Exports.NAME
+# compares the built library with it (KIV_UPDATE_EXPORTS=1 ctest -R
+# Exports.NAME writes the list anew).
 function(kiv_deliverable name)
   cmake_parse_arguments(KD "NO_STATICHILO" "TABLE;COMMON" "SOURCES;LINKS;MESSAGES" ${ARGN})
   if(KD_UNPARSED_ARGUMENTS)
@@ -19,16 +30,19 @@ function(kiv_deliverable name)
   if(NOT KD_SOURCES)
     file(GLOB KD_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
-  add_library(${name} SHARED ${KD_SOURCES})
-  set_target_properties(${name} PROPERTIES
+  add_library(${name}_objects OBJECT ${KD_SOURCES})
+  set_target_properties(${name}_objects PROPERTIES
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
-  target_compile_definitions(${name} PRIVATE KIV_BUILDING_${name})
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${name}_objects PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name}_objects PUBLIC ${KD_LINKS})
   if(NOT KD_NO_STATICHILO)
-    target_link_libraries(${name} PRIVATE StaticHiLo)
+    target_link_libraries(${name}_objects PUBLIC StaticHiLo)
   endif()
-  target_link_libraries(${name} PUBLIC kivplatform ${KD_LINKS})
+  add_library(${name} SHARED)
+  target_link_libraries(${name} PRIVATE ${name}_objects)
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${KD_LINKS})
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
   if(KD_TABLE)
     kiv_copy_data(${KD_TABLE} ${KIV_PROGRAM_DIR}/data/modules)
@@ -39,6 +53,19 @@ function(kiv_deliverable name)
   if(KD_COMMON)
     kiv_copy_data(${KD_COMMON} ${KIV_PROGRAM_DIR}/data/messages/common ${name}.msg)
   endif()
+  # Only the program's deliverables have a list; test modules and probes do not ship.
+  string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${CMAKE_SOURCE_DIR}/src/" in_src)
+  if(BUILD_TESTING AND in_src EQUAL 0)
+    kiv_exports_test(Exports.${name} ${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.exports)
+  endif()
+endfunction()
+
+# kiv_exports_test(TEST TARGET LIST) - the test that the shared library
+# TARGET exports what the file LIST names and nothing else.
+function(kiv_exports_test test target list)
+  add_test(NAME ${test}
+    COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${target}> -DLIST=${list}
+            -DNM=${CMAKE_NM} -DFILT=${KIV_CXXFILT} -P ${KIV_CMAKE_DIR}/KivExports.cmake)
 endfunction()
 
 # kiv_copy_data(FILE FOLDER [AS]) - a data file of the current folder into a
@@ -75,7 +102,6 @@ function(kiv_platform_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${KP_LINKS})
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
-  set_property(GLOBAL APPEND PROPERTY KIV_PLATFORM_LIBRARIES ${name})
 endfunction()
 
 # kiv_test(NAME [SOURCES file...] [LINKS target...] [MODULES target...]) -

@@ -7,8 +7,8 @@
 # 25), DATE the document date of the rows the run generates (DD.MM.YYYY;
 # without it the run takes today). Further words go to `kivhost run`, for
 # example `--today 2026-12-31` or `--transcript run.log`. The transcript is
-# printed; the exit status is kivhost's (0 when the run went through the
-# dialogs as the script says, see docs/buchungslauf.md).
+# printed; the exit status is kivhost's: 0 when the run succeeded, 5 when it
+# failed (see docs/buchungslauf.md).
 set -euo pipefail
 
 if (($# < 2)); then
@@ -43,6 +43,9 @@ trap 'rm -f "$script"' EXIT
   echo "defaults on"
   # The status line and the counters of the run into the transcript.
   for id in 9 10 11 12 13 15; do echo "show $id"; done
+  # A run that failed stops the script here: kivhost then ends with status 5,
+  # after the message that says why is in the transcript.
+  echo 'expect-text 9 "Die Verarbeitung wurde erfolgreich abgeschlossen."'
   echo "click 1"
   echo "expect-window 10601"
   echo "click 2"

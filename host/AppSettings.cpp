@@ -1,5 +1,11 @@
 #include "AppSettings.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
 #include "CompanyDatabase.h"
 #include "HostError.h"
 #include "Integer.h"
@@ -85,6 +91,26 @@ std::string AppSettings::newFileText() {
          "OutputDir=output\n"
          "; Name der Datenbankdatei in den Archivordnern FIBU* des Firmenordners\n"
          "DsnDBFileName=kiv.db\n";
+}
+
+void AppSettings::appendDemoSettings(const std::string& appIniPath, const std::string& demoFolder) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(demoFolder, error))
+    if (entry.is_regular_file() && entry.path().extension() == ".ini") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  if (files.empty()) return;
+  std::ofstream out(appIniPath, std::ios::app | std::ios::binary);
+  for (const fs::path& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in.good() && !in.eof()) throw HostError(exitFailed, "Die Datei " + file.string() + " kann nicht gelesen werden.");
+    out << "\n" << text.str();
+  }
+  out.flush();
+  if (!out) throw HostError(exitFailed, "Die Datei " + appIniPath + " kann nicht geschrieben werden.");
 }
 
 std::string AppSettings::connectString(const std::string& companyFolder) const {

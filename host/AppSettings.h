@@ -26,6 +26,9 @@ struct AppSettings {
   static AppSettings read(const std::string& appIniPath);
   // The text of a new company's app.ini, holding the defaults.
   static std::string newFileText();
+  // The demo company's settings: every data/demo/*.ini of the program folder,
+  // in name order, added to the end of a new app.ini.
+  static void appendDemoSettings(const std::string& appIniPath, const std::string& demoFolder);
 
   std::string connectString(const std::string& companyFolder) const;
 };

@@ -56,10 +56,26 @@ void makeFolder(const fs::path& path, fs::perms perms) {
   if (error) throw HostError(exitFailed, path.string() + " kann nicht angelegt werden: " + error.message() + ".");
 }
 
-fs::perms folderPermsUnderUmask() {
-  mode_t mask = umask(0);
-  umask(mask);
-  return static_cast<fs::perms>(0777 & ~mask);
+// The company's files hold bank data and payments: only their owner may read
+// them, whatever the umask the host was started with. From here on every file
+// and folder the process makes is private too (the database's journal, the
+// prints, the work files).
+void keepPrivate() { umask(077); }
+
+// A company made before its files were kept private is made so when opened.
+void makePrivate(const fs::path& folder) {
+  std::error_code error;
+  fs::permissions(folder, fs::perms::owner_all, error);
+  for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
+       it.increment(error)) {
+    fs::file_status status = it->symlink_status(error);
+    if (error) break;
+    if (fs::is_directory(status))
+      fs::permissions(it->path(), fs::perms::owner_all, error);
+    else if (fs::is_regular_file(status))
+      fs::permissions(it->path(), status.permissions() & (fs::perms::owner_read | fs::perms::owner_write), error);
+    error.clear();
+  }
 }
 
 std::string refusal(const fs::path& target) {
@@ -78,12 +94,26 @@ void copyLayouts(const CompanyFolder& company) {
   std::error_code error;
   if (!fs::is_directory(shipped, error)) return;
   fs::path target = fs::path(company.path()) / "Listen";
-  makeFolder(target, folderPermsUnderUmask());
+  makeFolder(target, fs::perms::owner_all);
   fs::copy(shipped, target, fs::copy_options::recursive, error);
   if (error) throw HostError(exitFailed, "Die Listen können nicht in den Firmenordner kopiert werden: " + error.message() + ".");
 }
 
 }  // namespace
+
+void CompanyFolder::provideForms(const std::string& programFolder) const {
+  std::error_code error;
+  fs::directory_iterator forms(fs::path(programFolder) / "data" / "forms", error);
+  if (error) return;
+  for (const fs::directory_entry& form : forms) {
+    if (!form.is_regular_file(error)) continue;
+    fs::path target = fs::path(path_) / form.path().filename();
+    fs::copy_file(form.path(), target, fs::copy_options::skip_existing, error);
+    if (error)
+      throw HostError(exitFailed, "Die Formulardatei " + target.string() + " kann nicht angelegt werden: " +
+                                      error.message() + ".");
+  }
+}
 
 CompanyFolder CompanyFolder::open(const std::string& dir) {
   fs::path path = absoluteFolder(dir);
@@ -94,6 +124,8 @@ CompanyFolder CompanyFolder::open(const std::string& dir) {
     if (!fs::is_regular_file(path / file, error))
       throw HostError(exitCompany, path.string() + " ist kein Firmenordner: " + file +
                                        " fehlt. Einen neuen legt \"kivhost init\" an.");
+  keepPrivate();
+  makePrivate(path);
   return CompanyFolder(path.string() + "/");
 }
 
@@ -107,6 +139,7 @@ CompanyFolder CompanyFolder::create(const std::string& dir,
   if (fs::exists(target, error) && (!fs::is_directory(target, error) || !fs::is_empty(target, error)))
     throw HostError(exitCompany, refusal(target));
 
+  keepPrivate();
   std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".neu-XXXXXX")).string();
   if (!mkdtemp(pattern.data()))
     throw HostError(exitFailed, "Neben " + target.string() + " kann kein Ordner angelegt werden: " +
@@ -117,11 +150,13 @@ CompanyFolder CompanyFolder::create(const std::string& dir,
     writeFile(company.appIni(), AppSettings::newFileText());
     writeFile(company.userIni(), userIniText);
     writeFile(company.path() + "DSN.INI", dsnIniText);
-    makeFolder(company.output(), folderPermsUnderUmask());
+    makeFolder(company.output(), fs::perms::owner_all);
     makeFolder(company.work(), fs::perms::owner_all);
+    company.provideForms(kiv::programFolder());
     copyLayouts(company);
     fill(company);
-    fs::permissions(building, folderPermsUnderUmask());
+    // copies keep the modes of what the program brings
+    makePrivate(building);
     // rename replaces only a missing or empty folder, so a company that
     // appeared meanwhile is refused here as well.
     if (std::rename(building.c_str(), target.c_str()) != 0) {

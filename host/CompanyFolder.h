@@ -16,6 +16,10 @@ class CompanyFolder {
   static CompanyFolder create(const std::string& dir,
                               const std::function<void(const CompanyFolder& underConstruction)>& fill);
 
+  // Copies the program's form files (data/forms) that the company lacks;
+  // a file the company has stays as it is, since it keeps the print offset.
+  void provideForms(const std::string& programFolder) const;
+
   const std::string& path() const { return path_; }  // absolute, ending in '/'
   std::string database() const { return path_ + "kiv.db"; }
   std::string userIni() const { return path_ + "user.ini"; }

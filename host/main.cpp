@@ -9,11 +9,13 @@
 #include "CompanyDatabase.h"
 #include "CompanyFolder.h"
 #include "EntryCall.h"
+#include "GridControl.h"
 #include "Host.h"
 #include "HostError.h"
 #include "Integer.h"
 #include "ModuleTable.h"
 #include "Lfn.h"
+#include "QuelbEd.h"
 #include "ScriptedDesktop.h"
 #include "Session.h"
 #include "Transcript.h"
@@ -87,6 +89,7 @@ int commandInit(const std::vector<std::string>& words) {
   bool demo = line.flags.contains("demo");
   CompanyFolder company = CompanyFolder::create(line.positional[0], [&](const CompanyFolder& building) {
     std::string error;
+    if (demo) AppSettings::appendDemoSettings(building.appIni(), kiv::programFolder() + "data/demo");
     std::string connect = AppSettings::read(building.appIni()).connectString(building.path());
     if (!kiv::db::createCompanyDatabase(connect, demo, error, kiv::programFolder() + "data"))
       throw HostError(exitFailed, "Die Datenbank der neuen Firma kann nicht angelegt werden: " + error);
@@ -105,6 +108,7 @@ int commandRun(const std::vector<std::string>& words) {
   ArgumentList values;
   for (size_t i = 2; i < line.positional.size(); ++i) values.add(line.positional[i]);
   auto value = [&](size_t i) { return i < values.size() ? EntryValue{values.values()[i], values.shown(i)} : EntryValue{}; };
+  CompanyFolder::open(line.positional[0]).provideForms(kiv::programFolder());
   return runOnCompany(line.positional[0], sessionOptionsOf(line),
                       [&](Host& host) {
                         host.start(*id, value(0), value(1));
@@ -141,6 +145,9 @@ int commandModules(const std::vector<std::string>& words) {
 int main(int argc, char** argv) {
   std::vector<std::string> words(argv + 1, argv + argc);
   try {
+    // The platform's controls and their script steps, before a script is read or a library loaded.
+    registerQuelbEd();
+    kiv::spread::registerGridControl();
     if (words.empty()) throw HostError(exitUsage, usage);
     std::string command = words.front();
     words.erase(words.begin());

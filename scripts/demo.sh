@@ -1,8 +1,11 @@
 #!/bin/bash
-# Builds the host and the modules, creates the demo company in out/demo and
-# runs the posting run on it for the two periods it has bookings in, with the
-# batch script of docs/buchungslauf.sh; then shows the period totals and
-# prints the account statements of both periods (docs/auswertungen.md).
+# Builds the host and the modules, creates the demo company in out/demo, runs
+# the daily closing of the sales and the purchase side on it (the December
+# invoices become unposted booking rows, docs/tagesabschluss.sh) and then the
+# posting run for the two periods it has bookings in, with the batch script of
+# docs/buchungslauf.sh; then shows the period totals and whether they balance,
+# prints the VAT advance return of quarter 4 (docs/ustva.kivs) and the account
+# statements of both periods (docs/kontoauszuege.kivs, docs/auswertungen.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -27,6 +30,18 @@ totals() {
     ORDER BY u.Kto;"
 }
 
+echo
+echo "Noch nicht gebuchte Rechnungen: $(sqlite3 "$company/kiv.db" 'SELECT count(*) FROM Rechnung1 WHERE Gebucht = 0')" \
+  "Ausgang, $(sqlite3 "$company/kiv.db" 'SELECT count(*) FROM BeRechnung1 WHERE Gebucht = 0') Eingang"
+for side in auf bes; do
+  echo
+  echo "Tagesabschluß $([[ $side == auf ]] && echo Auftragsverwaltung || echo Bestellverwaltung):"
+  bash docs/tagesabschluss.sh "$company" "$side" --today 2026-12-31
+done
+echo
+echo "Noch nicht gebuchte Rechnungen danach: $(sqlite3 "$company/kiv.db" 'SELECT count(*) FROM Rechnung1 WHERE Gebucht = 0')" \
+  "Ausgang (die gesperrte), $(sqlite3 "$company/kiv.db" 'SELECT count(*) FROM BeRechnung1 WHERE Gebucht = 0') Eingang"
+
 for period in 11 12; do
   echo
   echo "Buchungslauf für die Periode $period:"
@@ -37,6 +52,19 @@ done
 echo
 echo "Noch nicht gebuchte Zeilen: $(sqlite3 "$company/kiv.db" 'SELECT count(*) FROM Primanota')," \
   "Zeilen im Journal: $(sqlite3 "$company/kiv.db" 'SELECT count(*) FROM Journal')"
+
+# The collective accounts carry the partner accounts' sums a second time, against
+# the counter account 300000 that has no totals; without them the period's debits
+# and credits are equal.
+echo
+echo "Periode 12, Summe der Soll- und der Habenbeträge aller Konten ohne die Sammelkonten:" \
+  "$(sqlite3 "$company/kiv.db" "SELECT printf('%.2f / %.2f', sum(P12Soll), sum(P12Haben)) FROM Umsatz
+       WHERE Kto NOT IN (SELECT ForderungInlandKto FROM Konstanten WHERE Nr = 0 UNION SELECT ForderungAuslandKto
+         FROM Konstanten WHERE Nr = 0 UNION SELECT VerbindlInlandKto FROM Konstanten WHERE Nr = 0
+         UNION SELECT VerbindlAuslandKto FROM Konstanten WHERE Nr = 0)")"
+echo
+echo "Umsatzsteuer-Voranmeldung für das 4. Quartal (docs/auswertungen.md):"
+build/bin/kivhost run "$company" 10304 --script docs/ustva.kivs --today 2026-12-31 | grep -v " field=_BILD "
 
 echo
 echo "Kontoauszüge der Perioden 11 bis 12 (docs/kontoauszuege.kivs):"

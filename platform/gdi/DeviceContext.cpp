@@ -1,5 +1,6 @@
 #include "DeviceContext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
@@ -38,14 +39,26 @@ Font* stockFont() {
   return &font;
 }
 
+Pen* stockPen() {
+  static Pen pen(PS_SOLID, 0, RGB(0, 0, 0));
+  return &pen;
+}
+
+Pen* nullPen() {
+  static Pen pen(PS_NULL, 0, RGB(0, 0, 0));
+  return &pen;
+}
+
 DeviceContext::DeviceContext(PageFormat format, std::unique_ptr<PageSink> sink)
-    : format_(format), sink_(std::move(sink)), font_(stockFont()) {
+    : format_(format), sink_(std::move(sink)), font_(stockFont()), pen_(stockPen()) {
   font_->selections++;
+  pen_->selections++;
 }
 
 DeviceContext::~DeviceContext() {
   if (inDocument_) abortDoc();
   font_->selections--;
+  pen_->selections--;
 }
 
 int DeviceContext::setMapMode(int mode) {
@@ -121,6 +134,33 @@ HFONT DeviceContext::selectFont(HFONT font) {
   previous->selections--;
   font_ = font;
   return previous;
+}
+
+HPEN DeviceContext::selectPen(HPEN pen) {
+  if (!pen) return nullptr;
+  HPEN previous = pen_;
+  pen->selections++;
+  previous->selections--;
+  pen_ = pen;
+  return previous;
+}
+
+double DeviceContext::penWidth() const { return pen_->width() * scaleX(); }
+
+bool DeviceContext::lineTo(int x, int y) {
+  if (sink_ && !inPage_) return false;
+  LineRun line{toDeviceX(position_.x), toDeviceY(position_.y), toDeviceX(x), toDeviceY(y), penWidth()};
+  position_ = {x, y};
+  if (sink_ && pen_->style() != PS_NULL) sink_->drawLine(line);
+  return true;
+}
+
+bool DeviceContext::rectangle(int left, int top, int right, int bottom) {
+  if (sink_ && !inPage_) return false;
+  double l = toDeviceX(left), r = toDeviceX(right), t = toDeviceY(top), b = toDeviceY(bottom);
+  RectRun rect{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), penWidth()};
+  if (sink_ && pen_->style() != PS_NULL) sink_->drawRect(rect);
+  return true;
 }
 
 FontSpec DeviceContext::fontSpec() const {
@@ -251,6 +291,7 @@ bool DeviceContext::textOut(int x, int y, const RECT* clip, std::string_view tex
     double t = toDeviceY(clip->top), b = toDeviceY(clip->bottom);
     run.clip = ClipRect{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
   }
+  if (textObserver_) textObserver_(x, y, run.text);
   if (sink_) sink_->drawText(run);
   return true;
 }

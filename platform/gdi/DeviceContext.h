@@ -2,6 +2,7 @@
 // A device context: the state the drawing calls of the modules set (mapping
 // mode and extents, selected font, text alignment) over a sink that receives
 // pages in device units. A context without a sink measures only.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,8 +27,24 @@ class Font final : public GdiObject {
   LOGFONTA logfont_;
 };
 
+class Pen final : public GdiObject {
+ public:
+  Pen(int style, int width, COLORREF color) : style_(style), width_(width), color_(color) {}
+  int style() const { return style_; }
+  int width() const { return width_; }  // logical units; 0 the thinnest line
+  COLORREF color() const { return color_; }
+
+ private:
+  int style_;
+  int width_;
+  COLORREF color_;
+};
+
 // The font a context holds before one is selected into it.
 Font* stockFont();
+// The black pen of width 0 a context holds before one is selected, and the null pen.
+Pen* stockPen();
+Pen* nullPen();
 
 class DeviceContext {
  public:
@@ -64,6 +81,14 @@ class DeviceContext {
   TEXTMETRICA textMetrics() const;   // logical units
   SIZE textExtent(std::string_view text) const;
 
+  HPEN selectPen(HPEN pen);  // returns the pen selected before
+  HPEN pen() const { return pen_; }
+  // Rules and outlines with the selected pen, from the current position.
+  POINT currentPosition() const { return position_; }
+  void moveTo(int x, int y) { position_ = {x, y}; }
+  bool lineTo(int x, int y);
+  bool rectangle(int left, int top, int right, int bottom);
+
   UINT textAlign() const { return textAlign_; }
   UINT setTextAlign(UINT align);
 
@@ -80,9 +105,15 @@ class DeviceContext {
 
   bool textOut(int x, int y, const RECT* clip, std::string_view text);
 
+  // Told of every text drawn on a page, at its logical position, while set
+  // (a form printer names the fields of its texts this way).
+  using TextObserver = std::function<void(int x, int y, std::string_view text)>;
+  void setTextObserver(TextObserver observer) { textObserver_ = std::move(observer); }
+
  private:
   void applyFixedMapping();
   void adjustIsotropic();
+  double penWidth() const;
 
   PageFormat format_;
   std::unique_ptr<PageSink> sink_;
@@ -92,9 +123,12 @@ class DeviceContext {
   POINT windowOrg_{0, 0};
   POINT viewportOrg_{0, 0};
   HFONT font_;
+  HPEN pen_;
+  POINT position_{0, 0};
   UINT textAlign_ = TA_LEFT | TA_TOP;
   bool inDocument_ = false;
   bool inPage_ = false;
+  TextObserver textObserver_;
 };
 
 }  // namespace kiv::gdi

@@ -6,6 +6,7 @@
 
 using kiv::gdi::DeviceContext;
 using kiv::gdi::Font;
+using kiv::gdi::Pen;
 
 int MulDiv(int number, int numerator, int denominator) {
   if (denominator == 0) return -1;
@@ -24,20 +25,48 @@ int MulDiv(int number, int numerator, int denominator) {
 HFONT CreateFontIndirectA(const LOGFONTA* logfont) { return logfont ? new Font(*logfont) : nullptr; }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
+  if (!dc) return nullptr;
+  if (auto* pen = dynamic_cast<Pen*>(object)) return dc->selectPen(pen);
   auto* font = dynamic_cast<Font*>(object);
-  if (!dc || !font) return nullptr;
+  if (!font) return nullptr;
   return dc->selectFont(font);
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
-  if (!object || object == kiv::gdi::stockFont()) return object != nullptr;
+  if (!object || object == kiv::gdi::stockFont() || object == kiv::gdi::stockPen() ||
+      object == kiv::gdi::nullPen())
+    return object != nullptr;
   if (object->selections > 0) return FALSE;
   delete object;
   return TRUE;
 }
 
 HGDIOBJ GetStockObject(int which) {
-  return (which == SYSTEM_FONT || which == DEVICE_DEFAULT_FONT) ? kiv::gdi::stockFont() : nullptr;
+  switch (which) {
+    case SYSTEM_FONT:
+    case DEVICE_DEFAULT_FONT: return kiv::gdi::stockFont();
+    case BLACK_PEN: return kiv::gdi::stockPen();
+    case NULL_PEN: return kiv::gdi::nullPen();
+    default: return nullptr;
+  }
+}
+
+HPEN CreatePen(int style, int width, COLORREF color) {
+  if (style != PS_SOLID && style != PS_NULL) return nullptr;
+  return new Pen(style, width < 0 ? 0 : width, color);
+}
+
+BOOL MoveToEx(HDC dc, int x, int y, POINT* previous) {
+  if (!dc) return FALSE;
+  if (previous) *previous = dc->currentPosition();
+  dc->moveTo(x, y);
+  return TRUE;
+}
+
+BOOL LineTo(HDC dc, int x, int y) { return dc && dc->lineTo(x, y); }
+
+BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
+  return dc && dc->rectangle(left, top, right, bottom);
 }
 
 BOOL DeleteDC(HDC dc) {

@@ -13,6 +13,12 @@ BOOL DeleteObject(HGDIOBJ object);
 HGDIOBJ GetStockObject(int which);
 BOOL DeleteDC(HDC dc);
 
+HPEN CreatePen(int style, int width, COLORREF color);
+BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
+BOOL LineTo(HDC dc, int x, int y);
+// The outline with the selected pen; the inside is left as it is.
+BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
+
 int SetMapMode(HDC dc, int mode);
 int GetMapMode(HDC dc);
 BOOL SetWindowExtEx(HDC dc, int cx, int cy, SIZE* previous);

@@ -31,6 +31,19 @@ struct TextRun {
   std::optional<ClipRect> clip;
 };
 
+// A straight rule between two points, in device units, of the given pen
+// width (0: the thinnest line the device draws).
+struct LineRun {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  double width = 0;
+};
+
+// The outline of a rectangle; its inside stays as it is.
+struct RectRun {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  double width = 0;
+};
+
 // The size of a page and the resolution of the device that prints it.
 struct PageFormat {
   int width = 2480;  // device units
@@ -46,6 +59,8 @@ class PageSink {
   virtual bool beginDocument(const std::string& title, const PageFormat& format) = 0;
   virtual bool beginPage() = 0;
   virtual void drawText(const TextRun& run) = 0;
+  virtual void drawLine(const LineRun& line) = 0;
+  virtual void drawRect(const RectRun& rect) = 0;
   virtual bool endPage() = 0;
   // Completes the document; false when it could not be written whole.
   virtual bool endDocument() = 0;

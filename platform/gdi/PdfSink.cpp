@@ -50,6 +50,26 @@ void PdfSink::drawText(const TextRun& run) {
   cairo_restore(cr_);
 }
 
+// A pen of width 0 is the thinnest line the device draws: one device unit.
+void PdfSink::stroke(double width) {
+  cairo_set_source_rgb(cr_, 0, 0, 0);
+  cairo_set_line_width(cr_, width > 1 ? width : 1);
+  cairo_stroke(cr_);
+}
+
+void PdfSink::drawLine(const LineRun& line) {
+  if (!cr_) return;
+  cairo_move_to(cr_, line.x1, line.y1);
+  cairo_line_to(cr_, line.x2, line.y2);
+  stroke(line.width);
+}
+
+void PdfSink::drawRect(const RectRun& rect) {
+  if (!cr_) return;
+  cairo_rectangle(cr_, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+  stroke(rect.width);
+}
+
 bool PdfSink::endPage() {
   if (!cr_) return false;
   cairo_show_page(cr_);

@@ -17,6 +17,8 @@ class PdfSink final : public PageSink {
   bool beginDocument(const std::string& title, const PageFormat& format) override;
   bool beginPage() override;
   void drawText(const TextRun& run) override;
+  void drawLine(const LineRun& line) override;
+  void drawRect(const RectRun& rect) override;
   bool endPage() override;
   bool endDocument() override;
   void abortDocument() override;
@@ -26,6 +28,7 @@ class PdfSink final : public PageSink {
 
  private:
   void release();
+  void stroke(double width);
   std::string path_;
   _cairo_surface* surface_ = nullptr;
   _cairo* cr_ = nullptr;

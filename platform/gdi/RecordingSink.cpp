@@ -14,6 +14,10 @@ bool RecordingSink::beginPage() {
 
 void RecordingSink::drawText(const TextRun& run) { current().pages.back().texts.push_back(run); }
 
+void RecordingSink::drawLine(const LineRun& line) { current().pages.back().lines.push_back(line); }
+
+void RecordingSink::drawRect(const RectRun& rect) { current().pages.back().rects.push_back(rect); }
+
 bool RecordingSink::endDocument() {
   current().finished = true;
   return true;

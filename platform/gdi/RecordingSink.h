@@ -12,6 +12,8 @@ namespace kiv::gdi {
 
 struct RecordedPage {
   std::vector<TextRun> texts;
+  std::vector<LineRun> lines;
+  std::vector<RectRun> rects;
 };
 
 struct RecordedDocument {
@@ -32,6 +34,8 @@ class RecordingSink final : public PageSink {
   bool beginDocument(const std::string& title, const PageFormat& format) override;
   bool beginPage() override;
   void drawText(const TextRun& run) override;
+  void drawLine(const LineRun& line) override;
+  void drawRect(const RectRun& rect) override;
   bool endPage() override { return true; }
   bool endDocument() override;
   void abortDocument() override;

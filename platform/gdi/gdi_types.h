@@ -55,11 +55,20 @@ namespace kiv::gdi {
 class DeviceContext;
 class GdiObject;
 class Font;
+class Pen;
 }  // namespace kiv::gdi
 
 using HDC = kiv::gdi::DeviceContext*;
 using HGDIOBJ = kiv::gdi::GdiObject*;
 using HFONT = kiv::gdi::Font*;
+using HPEN = kiv::gdi::Pen*;
+
+// Colours as 0x00BBGGRR; pages are drawn in black, so a pen's colour is kept only.
+using COLORREF = DWORD;
+constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) { return COLORREF(r) | (COLORREF(g) << 8) | (COLORREF(b) << 16); }
+
+// Pen styles: a solid pen draws, a null pen draws nothing.
+enum : int { PS_SOLID = 0, PS_NULL = 5 };
 
 // Font weights.
 enum : LONG { FW_DONTCARE = 0, FW_NORMAL = 400, FW_BOLD = 700 };
@@ -107,4 +116,4 @@ enum : int {
 };
 
 // Stock objects.
-enum : int { SYSTEM_FONT = 13, DEVICE_DEFAULT_FONT = 14 };
+enum : int { BLACK_PEN = 7, NULL_PEN = 8, SYSTEM_FONT = 13, DEVICE_DEFAULT_FONT = 14 };

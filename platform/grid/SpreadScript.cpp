@@ -127,7 +127,9 @@ std::string show(HWND control, const ScriptStep&) {
   return {};
 }
 
-const bool registered = [] {
+}  // namespace
+
+void registerGridScriptSteps() {
   using Role = ScriptStepExtension::Role;
   registerScriptStep({"cell-set", 0, Role::Input, typeInto});
   registerScriptStep({"cell-click", 0, Role::Input, [](HWND c, const ScriptStep& s) { return cellInput(c, s, &Model::click); }});
@@ -139,9 +141,6 @@ const bool registered = [] {
   registerScriptStep({"grid-key", 1, Role::Input, pressKey});
   registerScriptStep({"expect-cell", 0, Role::Check, expectCell});
   registerScriptStep({"grid-show", 0, Role::Show, show});
-  return true;
-}();
-
-}  // namespace
+}
 
 }  // namespace kiv::spread

@@ -99,17 +99,14 @@ LRESULT spreadProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-struct Registration {
-  Registration() {
-    registerWindowClass(CSpreadSheet::kClassName, spreadProc);
-    registerWindowClass(CSpreadSheet::kClassId, spreadProc);
-    registerWrapper(CSpreadSheet::kClassName, [] { return static_cast<CWnd*>(new CSpreadSheet); });
-    registerWrapper(CSpreadSheet::kClassId, [] { return static_cast<CWnd*>(new CSpreadSheet); });
-  }
-};
-const Registration registration;
-
 }  // namespace
+
+void registerGridWindowClass() {
+  registerWindowClass(CSpreadSheet::kClassName, spreadProc);
+  registerWindowClass(CSpreadSheet::kClassId, spreadProc);
+  registerWrapper(CSpreadSheet::kClassName, [] { return static_cast<CWnd*>(new CSpreadSheet); });
+  registerWrapper(CSpreadSheet::kClassId, [] { return static_cast<CWnd*>(new CSpreadSheet); });
+}
 
 Model* gridModel(HWND hwnd) {
   auto data = controlData<SpreadData>(hwnd);

@@ -10,4 +10,8 @@ Model* gridModel(HWND hwnd);
 // Lets a virtual grid ask for its rows once the posted messages are done.
 void postRefresh(HWND hwnd);
 
+// The two halves of registerGridControl (GridControl.h).
+void registerGridWindowClass();
+void registerGridScriptSteps();
+
 }  // namespace kiv::spread

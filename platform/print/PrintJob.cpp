@@ -116,6 +116,8 @@ BOOL Qlb_PrintOpen(QLB_PRINT job, const char* documentName) {
 
 BOOL Qlb_PrintClose(QLB_PRINT job) { return job && job->dc && EndDoc(job->dc) > 0; }
 
+const char* Qlb_PrintLastError() { return kiv::print::lastFailure().c_str(); }
+
 BOOL Qlb_PrintPageBegin(QLB_PRINT job) {
   if (!job || !job->dc || StartPage(job->dc) <= 0) return FALSE;
   job->bands = 0;

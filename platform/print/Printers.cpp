@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -25,6 +27,16 @@ namespace {
 SinkFactory& sinkFactory() {
   static SinkFactory factory;
   return factory;
+}
+
+std::string& failureText() {
+  static std::string text;
+  return text;
+}
+
+// What failed, with the system's reason when the last call left one.
+void fail(const std::string& what, int error) {
+  failureText() = error != 0 ? what + ": " + std::strerror(error) : what;
 }
 
 // Runs a program without a shell, its output into *out; the exit status, or
@@ -106,21 +118,37 @@ std::vector<Printer> printers() {
 
 namespace {
 
+// The default printer's file is created here, exclusively, so that a name
+// already taken (also by a link) is never written over or through.
 std::string documentPath(const Printer& printer, const std::string& title) {
   if (printer.kind == Printer::Kind::Pdf) {
     std::string folder = outputFolder();
-    if (folder.empty()) return {};
+    if (folder.empty()) {
+      fail("Die Firma hat keinen Ausgabeordner", 0);
+      return {};
+    }
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     std::string base = folder + fileNameOf(title);
     for (int n = 1;; ++n) {
       std::string path = base + "-" + std::to_string(n) + ".pdf";
-      if (!std::filesystem::exists(path)) return path;
+      int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+      if (fd >= 0) {
+        close(fd);
+        return path;
+      }
+      if (errno != EEXIST) {
+        fail("Die Datei " + path + " kann nicht angelegt werden", errno);
+        return {};
+      }
     }
   }
   std::string pattern = workFolder() + "print-XXXXXX.pdf";
   int fd = mkstemps(pattern.data(), 4);
-  if (fd < 0) return {};
+  if (fd < 0) {
+    fail("Im Ordner " + workFolder() + " kann keine Druckdatei angelegt werden", errno);
+    return {};
+  }
   close(fd);
   return pattern;
 }
@@ -139,6 +167,8 @@ bool deliver(const Printer& printer, const std::string& title, const std::string
   }
   int rc = runProgram({"lp", "-d", printer.port, "-t", title, "--", path}, nullptr);
   std::remove(path.c_str());
+  if (rc != 0)
+    fail(rc < 0 ? "lp kann nicht gestartet werden" : "lp endete mit dem Status " + std::to_string(rc), 0);
   transcript.record("print", {{"printer", printer.name}, {"title", title}, {"pages", std::to_string(pages)},
                               {"result", rc == 0 ? "ok" : "failed"}});
   return rc == 0;
@@ -153,6 +183,7 @@ class JobSink final : public gdi::PageSink {
 
   bool beginDocument(const std::string& title, const gdi::PageFormat& format) override {
     if (inner_) return false;
+    failureText().clear();
     title_ = title;
     pages_ = 0;
     if (sinkFactory()) {
@@ -163,13 +194,21 @@ class JobSink final : public gdi::PageSink {
       if (path_.empty()) return false;
       inner_ = std::make_unique<gdi::PdfSink>(path_);
     }
+    errno = 0;
     if (inner_ && inner_->beginDocument(title, format)) return true;
+    fail("Die Datei " + path_ + " kann nicht geschrieben werden", errno);
     inner_.reset();
     return false;
   }
   bool beginPage() override { return inner_ && inner_->beginPage(); }
   void drawText(const gdi::TextRun& run) override {
     if (inner_) inner_->drawText(run);
+  }
+  void drawLine(const gdi::LineRun& line) override {
+    if (inner_) inner_->drawLine(line);
+  }
+  void drawRect(const gdi::RectRun& rect) override {
+    if (inner_) inner_->drawRect(rect);
   }
   bool endPage() override {
     if (!inner_) return false;
@@ -178,9 +217,14 @@ class JobSink final : public gdi::PageSink {
   }
   bool endDocument() override {
     if (!inner_) return false;
+    errno = 0;
     bool ok = inner_->endDocument();
     inner_.reset();
-    return ok && deliver(printer_, title_, path_, pages_);
+    if (!ok) {
+      fail("Die Datei " + path_ + " kann nicht geschrieben werden", errno);
+      return false;
+    }
+    return deliver(printer_, title_, path_, pages_);
   }
   void abortDocument() override {
     if (!inner_) return;
@@ -200,6 +244,8 @@ class JobSink final : public gdi::PageSink {
 }  // namespace
 
 std::unique_ptr<gdi::PageSink> jobSink(const Printer& printer) { return std::make_unique<JobSink>(printer); }
+
+const std::string& lastFailure() { return failureText(); }
 
 void setSinkFactory(SinkFactory factory) { sinkFactory() = std::move(factory); }
 

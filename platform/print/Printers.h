@@ -29,6 +29,10 @@ std::string outputFolder();
 // handed to the printer when it ends. Both are recorded in the transcript.
 std::unique_ptr<gdi::PageSink> jobSink(const Printer& printer);
 
+// Why the document begun last could not be printed, with the system's reason
+// where it gave one; empty after a document that went to its printer.
+const std::string& lastFailure();
+
 // Tests draw the documents of every job into a sink of their own instead;
 // these are recorded as printed without a file.
 using SinkFactory = std::function<std::unique_ptr<gdi::PageSink>(const Printer&)>;

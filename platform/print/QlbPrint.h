@@ -70,6 +70,9 @@ BOOL Qlb_PrintPageEnd(QLB_PRINT job);
 // One band per page: the first call of a page gives the whole page, the next
 // one a band whose bottom is 0. False outside a page.
 BOOL Qlb_PrintPageNextBand(QLB_PRINT job, RECT* band);
+// Why the document opened last could not be printed (what failed and the
+// system's reason); empty when it was printed or no reason is known.
+const char* Qlb_PrintLastError();
 // Runs the callback with the data and returns its result once the document
 // it prints is finished.
 BOOL Qlb_PrintStartThread(QLB_PRINT_PROC proc, intptr_t data);

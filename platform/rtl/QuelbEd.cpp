@@ -70,17 +70,14 @@ LRESULT quelbEdProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return result;
 }
 
-// The class is known once the runtime is attached; an attach must not throw.
-struct Registration {
-  Registration() noexcept {
-    try {
-      kiv::registerWindowClass(QUELBED_CLASS, quelbEdProc, "Edit");
-      kiv::registerWrapper(QUELBED_CLASS, [] { return static_cast<CWnd*>(new QuelbEd); });
-    } catch (...) {
-      std::fputs("the runtime's edit field could not be registered\n", stderr);
-    }
-  }
-} registration;
+}  // namespace
+
+void registerQuelbEd() {
+  kiv::registerWindowClass(QUELBED_CLASS, quelbEdProc, "Edit");
+  kiv::registerWrapper(QUELBED_CLASS, [] { return static_cast<CWnd*>(new QuelbEd); });
+}
+
+namespace {
 
 kiv::ControlTemplate field(int id, kiv::DialogUnits rect, const std::string& settings) {
   return kiv::dlg::control(QUELBED_CLASS, id, "", rect, WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL)

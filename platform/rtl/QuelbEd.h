@@ -18,6 +18,11 @@
 inline constexpr const char* QUELBED_CLASS = "QuelbEd";
 inline constexpr UINT QUELBED_EVENT_CHANGE = 1;
 
+// Makes the class known to dialog templates and the class library. The host
+// calls it at start-up, before it loads a module; a test that shows the field
+// in its own process calls it first. Calling it again changes nothing.
+void registerQuelbEd();
+
 class QuelbEd : public CEdit {
  public:
   enum class Kind { Text, Number, Float, Amount, Date };

@@ -2,12 +2,14 @@
 
 #include <sys/statvfs.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "MessageStore.h"
 #include "QlbIni.h"
 #include "Utf8.h"
 #include "Wildcard.h"
@@ -21,10 +23,32 @@ std::string asFolder(std::string path) {
   return path;
 }
 
-std::string disketteFolder(const char* drive) {
-  char buffer[QLB_LFN_VOLENTRY];
+// Shown when the volume list is built and a drive's folder does not fit its
+// entry.
+constexpr long kMsgDriveTooLong = 61010;
+
+template <typename... A>
+void showRuntimeMessage(long number, const A&... values) {
+  Qlb__Msg(nullptr, number, kiv::messageArgs(values...), 0, QLB_MSG_DEFINED);
+}
+
+struct DriveFolder {
+  std::string folder;  // empty when the drive is not set or refused
+  bool tooLong = false;
+};
+
+std::string driveSetting(const char* drive) {
+  char buffer[QlbIni::kValueSize];
   const char* value = Qlb_IniAppValue(drive, "", buffer, sizeof buffer, "Laufwerke");
-  return asFolder(value ? value : "");
+  return value ? value : "";
+}
+
+// A folder that does not fit an entry of the list is refused whole: cut, it
+// would name another folder (its parent, or a sibling with a shorter name).
+DriveFolder disketteFolder(const char* drive) {
+  std::string folder = asFolder(driveSetting(drive));
+  if (folder.size() < QLB_LFN_VOLENTRY) return {folder, false};
+  return {std::string(), true};
 }
 
 // The kernel writes blanks in mount points as \040.
@@ -57,8 +81,9 @@ std::vector<std::string> mountPoints() {
 }
 
 std::vector<std::string> volumes() {
-  std::vector<std::string> list{disketteFolder("A"), disketteFolder("B")};
-  for (auto& point : mountPoints()) list.push_back(std::move(point));
+  std::vector<std::string> list{disketteFolder("A").folder, disketteFolder("B").folder};
+  for (auto& point : mountPoints())
+    if (point.size() < QLB_LFN_VOLENTRY) list.push_back(std::move(point));
   return list;
 }
 
@@ -66,6 +91,12 @@ std::vector<std::string> volumes() {
 
 int Qlb_LfnVolList(char* list, int maxEntries) {
   if (!list || maxEntries <= 0) return 0;
+  for (const char* drive : {"A", "B"}) {
+    if (drive[0] == 'B' && maxEntries < 2) break;
+    if (disketteFolder(drive).tooLong)
+      showRuntimeMessage(kMsgDriveTooLong, drive, static_cast<int32_t>(QLB_LFN_VOLENTRY - 1),
+                         driveSetting(drive).c_str());
+  }
   std::vector<std::string> all = volumes();
   int n = 0;
   for (; n < maxEntries && n < static_cast<int>(all.size()); ++n)

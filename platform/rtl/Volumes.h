@@ -12,7 +12,9 @@ enum : int {
 };
 
 // Fills up to maxEntries entries of QLB_LFN_VOLENTRY bytes each (folders
-// ending in '/'); returns how many were filled.
+// ending in '/'); returns how many were filled. A drive whose folder does not
+// fit an entry is told to the user (message 61010) and left empty, as if it
+// were not set.
 int Qlb_LfnVolList(char* list, int maxEntries);
 // The kind of a volume-list entry: QLB_VOL_DISKETTE for a diskette drive
 // that is set, QLB_VOL_FIXED for another volume, QLB_VOL_NONE for none.

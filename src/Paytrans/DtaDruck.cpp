@@ -1,7 +1,10 @@
 #include "DtaDruck.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
+#include "Messages.h"
 #include "QlbModMsg.h"
 #include "Utf8.h"
 
@@ -29,7 +32,13 @@ struct DtaDruckObjekt {
   }
 };
 
-bool printPages(DtaDruckObjekt& d) {
+bool failed(DtaDrucker& drucker, const std::string& what) {
+  const char* reason = Qlb_PrintLastError();
+  drucker.grund = *reason ? std::string(reason) : what;
+  return false;
+}
+
+bool printPages(DtaDruckObjekt& d, DtaDrucker& drucker) {
   QLB_DC dc = Qlb_PrintDCGet(d.pJob);
   int height = 0, leading = 0;
   Qlb_FontGetPhysMetrics(dc, kFace, kSize, d.nGeraet, FALSE, FALSE, FALSE, &height, &leading);
@@ -39,7 +48,10 @@ bool printPages(DtaDruckObjekt& d) {
     d.nZeilenProSeite = d.nSeitenhoehe / lineHeight - 10;
   }
   std::ifstream in(d.strDatei, std::ios::binary);
-  if (!in) return false;
+  if (!in) {
+    drucker.grund = "Die Kontrolldatei " + d.strDatei + " kann nicht gelesen werden: " + std::strerror(errno);
+    return false;
+  }
   if (!Qlb_PrintPageBegin(d.pJob)) return false;
   int x = d.nRand, y = d.nOben;
   bool ok = true;
@@ -65,17 +77,20 @@ bool Dta_PrintControlFile(const std::string& path, DtaDrucker& drucker) {
   DtaDruckObjekt d;
   d.strTitel = std::string(kiv::utf8Head(kTitle, 80));
   d.strDatei = path;
+  drucker.nichtBereit = false;
+  drucker.grund.clear();
   d.pJob = Qlb_PrintCreate(drucker.gewaehlt ? &*drucker.gewaehlt : nullptr);
-  if (!d.pJob && !drucker.gewaehlt) return false;
+  if (!d.pJob && !drucker.gewaehlt) return failed(drucker, "Es gibt keinen Drucker");
   if (!d.pJob || !Qlb_PrintIsValid(d.pJob)) {
-    Qlb_ModMsg(44416L);
+    drucker.nichtBereit = true;
+    Qlb_ModMsg(MSG_DRUCKER_NICHT_BEREIT);
     if (Qlb_PrintDlg(&d.pJob)) {
       QLB_PRINT_INFO info;
       if (Qlb_PrintInfoGet(d.pJob, &info)) drucker.gewaehlt = info;
     }
     return false;
   }
-  if (!Qlb_PrintBegin(d.pJob)) return false;
+  if (!Qlb_PrintBegin(d.pJob)) return failed(drucker, "Der Druckauftrag kann nicht beginnen");
   QLB_PRINT_INFO info;
   Qlb_PrintInfoGet(d.pJob, &info);
   d.nSeitenhoehe = info.metrics.nPageHeight;
@@ -83,10 +98,11 @@ bool Dta_PrintControlFile(const std::string& path, DtaDrucker& drucker) {
   d.hFont = Qlb_PrintFontCreate(d.pJob, kFace, kSize, d.nGeraet);
   bool ok = false;
   if (Qlb_PrintOpen(d.pJob, d.strTitel.c_str())) {
-    ok = printPages(d);
+    ok = printPages(d, drucker);
     ok = Qlb_PrintClose(d.pJob) && ok;
   }
   Qlb_PrintEnd(d.pJob);
   d.hFont = nullptr;  // ended with the job's context
+  if (!ok && drucker.grund.empty()) failed(drucker, "Der Druck ist fehlgeschlagen");
   return ok;
 }

@@ -10,6 +10,10 @@
 // the user chooses another one, which then serves the rest of the run.
 struct DtaDrucker {
   std::optional<QLB_PRINT_INFO> gewaehlt;
+  // After a print that failed: whether the printer was not ready (the user
+  // was told and chose one for the next try), else what failed and why.
+  bool nichtBereit = false;
+  std::string grund;
 };
 
 bool Dta_PrintControlFile(const std::string& path, DtaDrucker& drucker);

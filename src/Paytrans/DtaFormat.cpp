@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "DtaText.h"
+#include "Money.h"
 #include "Utf8.h"
 
 namespace {
@@ -110,7 +111,9 @@ bool Dta_ArtOfKind(int kind, DtaArt* art) {
   }
 }
 
-int64_t Dta_Cents(double amount) { return std::llround(amount * 100); }
+// Rounded on the decimal value, half away from zero, as money is: 1.005 is
+// 101 cents, not the 100 its binary form would give.
+int64_t Dta_Cents(double amount) { return std::llround(Qlb_FloatRound(amount, 2) * 100); }
 
 bool Dta_BetragPasst(double amount) { return std::fabs(amount) * 100 < 99999999999.5; }
 

@@ -2,7 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -11,6 +14,9 @@
 #include "AppServices.h"
 #include "DlgDTA.h"
 #include "DtaWriter.h"
+#include "DtaZielDatei.h"
+#include "Messages.h"
+#include "Money.h"
 #include "QlbCurrency.h"
 #include "QlbDBTrans.h"
 #include "QlbModMsg.h"
@@ -69,10 +75,31 @@ bool senderQualifies(const DTA_ZAHLUNG& z) {
          (z.strWaehrung == "DEM" || z.strWaehrung == "EUR");
 }
 
-bool payeeQualifies(const DTA_ZAHLUNG& z) {
+// The amount is judged as it goes out, in whole cents: a row of 0.001 is no
+// payment, and 1.005 is 1.01.
+bool payeeQualifies(const DTA_ZAHLUNG& z, double cents) {
   return Qlb_DtaIsValidBlz(z.strEmpfBLZ.c_str()) && Qlb_DtaIsValidKonto(z.strEmpfBankKonto.c_str()) &&
-         z.strEmpfBankKonto.size() <= DTA_KONTO_LEN && !z.strEmpfName1.empty() && !Qlb_DtaIsNull(z.dBetrag) &&
-         Qlb_DtaIsPositiv(z.dBetrag);
+         z.strEmpfBankKonto.size() <= DTA_KONTO_LEN && !z.strEmpfName1.empty() && !Qlb_DtaIsNull(cents) &&
+         Qlb_DtaIsPositiv(cents);
+}
+
+double moneyRounded(double amount) { return Qlb_MoneyRound(&amount); }
+
+// The transaction takes the database's write lock as it begins, before a row
+// is read: a second writer waits until this one has ended instead of
+// changing or claiming rows this run has read.
+std::string databaseError(const RecSet& rs) {
+  return rs.m_pDatabase ? std::string(static_cast<const char*>(rs.m_pDatabase->LastError())) : std::string();
+}
+
+bool beginWriting(QlbDBTrans& trans, RecSet& rs, std::string& grund) {
+  if (trans.TransAdd(&rs) && trans.TransBegin()) return true;
+  grund = databaseError(rs);
+  return false;
+}
+
+void failedRows(long situation, const std::string& grund) {
+  Qlb_ModMsg(MSG_FEHLER_ZEILEN, Qlb_ModMsgGet(situation), grund.c_str());
 }
 
 // A row left out is open, also when a run that was never finished left it
@@ -107,7 +134,7 @@ long DtaJob::Kapazitaet(int size) {
 const char* DtaJob::Table() const { return m_Art == DtaArt::Lastschrift ? "Lastschrift1" : "Ueberweisung1"; }
 
 std::string DtaJob::WorkFile(const char* name, int n) const {
-  return m_strArbeit + name + std::to_string(n);
+  return m_strLauf + name + std::to_string(n);
 }
 
 bool DtaJob::Build(int kind) {
@@ -124,6 +151,47 @@ bool DtaJob::Build(int kind) {
   if (chmod(m_strArbeit.c_str(), 0700) != 0) return false;
   m_strZiel = m_strArbeit;
   return true;
+}
+
+bool DtaJob::Claim() {
+  switch (m_Lauf.Nehmen(m_strArbeit)) {
+    case DtaLauf::Sperre::Genommen: return true;
+    case DtaLauf::Sperre::Besetzt: Qlb_ModMsg(MSG_ANDERER_LAUF); return false;
+    default:
+      failedRows(MSG_ZEILEN_UNVERAENDERT, m_strArbeit + ": " + std::strerror(errno));
+      return false;
+  }
+}
+
+bool DtaJob::AskUnfinished() {
+  RecSet rs(Qlb_AppGetConnect(), Table());
+  RecSet_SetFilter(&rs, kFilterLauf);
+  long anzahl = 0;
+  double summe = 0;
+  bool ok = rs.Open() && rs.FetchFirst(1);
+  for (; ok && !rs.IsEOF(); ok = rs.FetchNext(1)) {
+    ++anzahl;
+    summe += rs.m_GesamtZahlbetrag;
+  }
+  if (!ok) {
+    failedRows(MSG_ZEILEN_UNVERAENDERT, static_cast<const char*>(rs.LastError()));
+    return false;
+  }
+  rs.Close();
+  if (anzahl == 0) return true;
+  // The amounts are in the home currency.
+  QlbCurrency waehrungen;
+  const QLBCRR_WAEHRUNG* heimat = waehrungen.GetWaehrung(static_cast<long>(waehrungen.GetHWNr()));
+  CString betrag;
+  Qlb_MoneyToStr(betrag, moneyRounded(summe), true);
+  std::string text = static_cast<const char*>(betrag);
+  if (heimat) text += " " + std::string(static_cast<const char*>(heimat->Waehrung));
+  QLB_RESP antwort = Qlb_ModMsg(MSG_UNFERTIGER_LAUF, static_cast<int>(anzahl), text.c_str());
+  if (antwort == QLB_RESP_NO) return true;
+  if (antwort != QLB_RESP_YES) return false;
+  if (Mark(-1, 0)) return true;
+  failedRows(MSG_ZEILEN_NICHT_ERLEDIGT, m_strDbGrund);
+  return false;
 }
 
 bool DtaJob::ChooseDrive() {
@@ -149,47 +217,61 @@ bool DtaJob::ChooseDrive() {
 }
 
 bool DtaJob::SelectAndWrite() {
-  RecSet rs(Qlb_AppGetConnect(), nullptr);
-  RecSet_SetTable(&rs, Table());
-  RecSet_SetFilter(&rs, kFilterOffen);
-  // The marks of the run are committed whole once every row is written, so a
-  // run that fails or is cancelled leaves no row half marked.
-  QlbDBTrans trans;
   DtaAusgang ausgang = DtaAusgang::Fehler;
   long ausgelassen = 0;
-  if (rs.Open()) {
-    if (rs.IsEOF())
-      ausgang = DtaAusgang::KeineZeilen;
-    else if (trans.TransAdd(&rs) && trans.TransBegin())
-      ausgang = Write(rs, ausgelassen);
-    if (ausgang == DtaAusgang::Fertig || ausgang == DtaAusgang::NichtsGeschrieben) {
-      if (!trans.TransEnd()) ausgang = DtaAusgang::Fehler;
-    } else if (trans.IsActive()) {
-      trans.TransAbort();
+  m_strLauf = m_Lauf.Ordner();
+  if (m_strLauf.empty()) {
+    m_strDbGrund = m_strArbeit + ": " + std::strerror(errno);
+  } else {
+    RecSet rs(Qlb_AppGetConnect(), nullptr);
+    RecSet_SetTable(&rs, Table());
+    RecSet_SetFilter(&rs, kFilterOffen);
+    // The rows are read and claimed in one transaction, committed whole once
+    // every row is written, so a run that fails or is cancelled leaves no
+    // row half marked.
+    QlbDBTrans trans;
+    if (beginWriting(trans, rs, m_strDbGrund)) {
+      if (!rs.Open())
+        m_strDbGrund = static_cast<const char*>(rs.LastError());
+      else if (rs.IsEOF())
+        ausgang = DtaAusgang::KeineZeilen;
+      else
+        ausgang = Write(rs, ausgelassen);
+      if (ausgang == DtaAusgang::Fertig || ausgang == DtaAusgang::NichtsGeschrieben) {
+        if (!trans.TransEnd()) {
+          ausgang = DtaAusgang::Fehler;
+          m_strDbGrund = databaseError(rs);
+        }
+      } else if (trans.IsActive()) {
+        trans.TransAbort();
+      }
+      rs.Close();
     }
-    rs.Close();
   }
-  if (ausgelassen != 0) Qlb_ModMsg(44431L, static_cast<int>(ausgelassen));
+  if (ausgelassen != 0) Qlb_ModMsg(MSG_AUSGELASSEN, static_cast<int>(ausgelassen));
   if (ausgang == DtaAusgang::Fertig) return true;
   m_BankNamen.clear();
   switch (ausgang) {
-    case DtaAusgang::KeineZeilen: Qlb_ModMsg(44424L); break;
+    case DtaAusgang::KeineZeilen: Qlb_ModMsg(MSG_KEINE_ZEILEN); break;
     case DtaAusgang::Abbruch:
       Mark(0, 0);
-      Qlb_ModMsg(44427L);
+      Qlb_ModMsg(MSG_ABGEBROCHEN);
       break;
-    case DtaAusgang::NichtsGeschrieben: Qlb_ModMsg(44425L); break;
-    default: Qlb_ModMsg(44426L); break;
+    case DtaAusgang::NichtsGeschrieben: Qlb_ModMsg(MSG_NICHTS_GESCHRIEBEN); break;
+    default: failedRows(MSG_ZEILEN_UNVERAENDERT, m_strDbGrund); break;
   }
   return false;
 }
 
 DtaAusgang DtaJob::Write(RecSet& rs, long& ausgelassen) {
   auto zahlung = std::make_unique<DTA_ZAHLUNG>();
-  if (!rs.FetchFirst(1)) return DtaAusgang::Fehler;
+  if (!rs.FetchFirst(1)) {
+    m_strDbGrund = static_cast<const char*>(rs.LastError());
+    return DtaAusgang::Fehler;
+  }
   if (rs.IsEOF()) return DtaAusgang::KeineZeilen;
   QlbStat fortschritt(nullptr, true, 0);
-  bool abgebrochen = !fortschritt.Open(nullptr, 44418, 0);
+  bool abgebrochen = !fortschritt.Open(nullptr, MSG_FORTSCHRITT_SCHREIBEN, 0);
   QlbCurrency waehrungen;
   // Without a home currency the amounts cannot be converted: the rows are
   // left out rather than written in the wrong currency unconverted.
@@ -219,6 +301,7 @@ DtaAusgang DtaJob::Write(RecSet& rs, long& ausgelassen) {
     int n = Dateien() + 1;
     DtaWriter writer;
     if (!writer.Open(WorkFile(kZahlungsdatei, n), WorkFile(kKontrolldatei, n))) {
+      m_strDbGrund = m_strLauf + ": " + std::strerror(errno);
       ausgang = DtaAusgang::Fehler;
       break;
     }
@@ -230,9 +313,12 @@ DtaAusgang DtaJob::Write(RecSet& rs, long& ausgelassen) {
     while (!fehler && !rs.IsEOF() && writer.Size() + kReserve < m_lKapazitaet && !abgebrochen && !gewechselt) {
       const QLBCRR_WAEHRUNG* w = waehrungen.GetWaehrung(CString(z.strWaehrung.c_str()));
       double differenz = 0;
-      double betrag = w && heimat && payeeQualifies(z) ? waehrungen.Calc(z.dBetrag, -1, w->Nr, &differenz) : 0;
+      double cents = moneyRounded(z.dBetrag);
+      double betrag = w && heimat && payeeQualifies(z, cents)
+                          ? moneyRounded(waehrungen.Calc(cents, -1, w->Nr, &differenz))
+                          : 0;
       // an amount too large for its field is not cut into another amount
-      if (betrag > 0 && Dta_BetragPasst(betrag)) {
+      if (Qlb_DtaIsPositiv(betrag) && Dta_BetragPasst(betrag)) {
         ++geschrieben;
         z.dBetrag = betrag;
         if (!writer.Add(z)) {
@@ -285,79 +371,107 @@ DtaAusgang DtaJob::Write(RecSet& rs, long& ausgelassen) {
   }
 
   fortschritt.End();
+  if (!rs.Succeeded()) m_strDbGrund = static_cast<const char*>(rs.LastError());
   if (geschrieben == 0 && ausgang == DtaAusgang::Fertig) ausgang = DtaAusgang::NichtsGeschrieben;
   return ausgang;
 }
 
-bool DtaJob::CopyAndPrint() {
-  Qlb_ModMsg(44423L, Dateien());
-  bool ok = true;
-  for (int n = 1; ok && n <= Dateien(); ++n) {
-    Qlb_ModMsg(44421L, n, m_BankNamen[n - 1].c_str(), m_Laufwerk->strPfad.c_str());
-    ok = DriveTest() && Copy(n) && Dta_PrintControlFile(WorkFile(kKontrolldatei, n), m_Drucker);
+DtaKopie DtaJob::CopyAndPrint() {
+  Qlb_ModMsg(MSG_DISKETTEN_BEREIT, Dateien());
+  for (int n = 1; n <= Dateien(); ++n) {
+    DtaKopie kopie = Copy(n);
+    if (kopie != DtaKopie::Fertig) return kopie;
+    if (!Dta_PrintControlFile(WorkFile(kKontrolldatei, n), m_Drucker)) {
+      if (m_Drucker.nichtBereit) return DtaKopie::Wiederholbar;
+      Qlb_ModMsg(MSG_DRUCK_FEHLER, n, m_Drucker.grund.c_str());
+      return DtaKopie::Fehlgeschlagen;
+    }
   }
-  return ok;
+  return DtaKopie::Fertig;
 }
 
 bool DtaJob::DriveTest() {
   const std::string& pfad = m_Laufwerk->strPfad;
   if (!Qlb_LfnVolFind(pfad.c_str())) return false;
-  std::string probe = m_strZiel + "chxxxx.tmp";
-  std::FILE* f = std::fopen(probe.c_str(), "w");
-  if (!f) {
-    Qlb_ModMsg(44433L, pfad.c_str());
+  if (!Dta_OrdnerBeschreibbar(m_strZiel)) {
+    Qlb_ModMsg(MSG_LAUFWERK_SCHREIBEN, pfad.c_str());
     return false;
   }
-  std::fclose(f);
-  std::remove(probe.c_str());
   return true;
 }
 
-bool DtaJob::Copy(int n) {
-  std::string quelle = WorkFile(kZahlungsdatei, n);
-  if (!Qlb_LfnFileFitToVol(quelle.c_str(), m_strZiel.c_str())) return false;
-  long laenge = Qlb_LfnFileLength(quelle.c_str());
-  std::string ziel = m_strZiel + kDiskettendatei;
-  char vorhanden[QLB_LFN_VOLENTRY];
-  if (Qlb_LfnFileFindFirst(ziel.c_str(), vorhanden, sizeof vorhanden)) {
-    Qlb_ModMsg(44422L, vorhanden);
-    // an existing file of another spelling is replaced, not kept beside
+DtaKopie DtaJob::Copy(int n) {
+  const std::string& laufwerk = m_Laufwerk->strPfad;
+  std::string ziel;
+  bool ersetzen = false;
+  // A file already on the diskette, also one of this run, is replaced only
+  // when the user says so; else another diskette goes in.
+  for (;;) {
+    Qlb_ModMsg(MSG_DISKETTE_EINLEGEN, n, m_BankNamen[n - 1].c_str(), laufwerk.c_str());
+    if (!DriveTest()) return DtaKopie::Wiederholbar;
+    ziel = m_strZiel + kDiskettendatei;
+    char vorhanden[PATH_MAX];
+    if (!Qlb_LfnFileFindFirst(ziel.c_str(), vorhanden, sizeof vorhanden)) break;
+    QLB_RESP antwort = Qlb_ModMsg(MSG_DATEI_VORHANDEN, vorhanden);
+    if (antwort == QLB_RESP_NO) continue;
+    if (antwort != QLB_RESP_YES) return DtaKopie::Abgebrochen;
     ziel = vorhanden;
+    ersetzen = true;
+    break;
   }
-  std::ofstream out(ziel, std::ios::binary | std::ios::trunc);
+  auto fehler = [&](const std::string& grund) {
+    Qlb_ModMsg(MSG_KOPIE_FEHLER, n, laufwerk.c_str(), grund.c_str());
+    return DtaKopie::Fehlgeschlagen;
+  };
+
+  std::string quelle = WorkFile(kZahlungsdatei, n);
+  long laenge = Qlb_LfnFileLength(quelle.c_str());
+  if (!Qlb_LfnFileFitToVol(quelle.c_str(), m_strZiel.c_str()))
+    return fehler("Die Zahlungsdatei (" + std::to_string(laenge) + " Bytes) passt nicht in den freien Platz des Laufwerks.");
   std::ifstream in(quelle, std::ios::binary);
-  if (!out || !in) return false;
+  if (!in) return fehler("Die Datei " + quelle + " kann nicht gelesen werden: " + std::strerror(errno));
+  DtaZielDatei datei;
+  if (!datei.Anlegen(m_strZiel, kDiskettendatei)) return fehler(datei.Grund());
+
   std::vector<char> puffer(kKopierpuffer);
   QlbStat fortschritt(nullptr, true, laenge);
-  bool abgebrochen = !fortschritt.Open(nullptr, 44437, laenge);
+  bool abgebrochen = !fortschritt.Open(nullptr, MSG_FORTSCHRITT_KOPIEREN, laenge);
   bool ok = true;
   while (!abgebrochen) {
     in.read(puffer.data(), static_cast<std::streamsize>(puffer.size()));
     std::streamsize gelesen = in.gcount();
-    out.write(puffer.data(), gelesen);
-    if (!out) ok = false;
+    if (in.bad()) {
+      ok = false;
+      break;
+    }
+    ok = datei.Schreiben(puffer.data(), static_cast<size_t>(gelesen));
     if (!fortschritt.Delay(1000) || !fortschritt.Step(static_cast<long>(gelesen))) abgebrochen = true;
     if (gelesen < static_cast<std::streamsize>(puffer.size()) || !ok || abgebrochen) break;
   }
   fortschritt.EnableCancel(false);
   fortschritt.End();
-  out.close();
-  if (out.fail()) ok = false;
-  if (!ok || abgebrochen) {
-    std::remove(ziel.c_str());
-    return false;
-  }
+  if (abgebrochen) return DtaKopie::Abgebrochen;
+  if (!ok) return fehler(datei.Grund().empty() ? "Die Datei " + quelle + " kann nicht gelesen werden." : datei.Grund());
+  if (!datei.Ablegen(ziel, ersetzen)) return fehler(datei.Grund());
   recordFile(ziel);
-  return true;
+  return DtaKopie::Fertig;
 }
 
-bool DtaJob::Mark(int state, int status) {
+// A marking refused once (a lock that did not wait long enough, a busy
+// database) is tried once more in a transaction of its own.
+bool DtaJob::Mark(int state, int status) { return MarkOnce(state, status) || MarkOnce(state, status); }
+
+bool DtaJob::MarkOnce(int state, int status) {
   RecSet rs(Qlb_AppGetConnect(), Table());
   RecSet_SetFilter(&rs, kFilterLauf);
   QlbDBTrans trans;
-  if (!rs.Open() || !trans.TransAdd(&rs) || !trans.TransBegin()) return false;
+  if (!beginWriting(trans, rs, m_strDbGrund)) return false;
+  if (!rs.Open()) {
+    m_strDbGrund = static_cast<const char*>(rs.LastError());
+    return false;
+  }
   QlbStat fortschritt(nullptr, false, 0);
-  fortschritt.Open(nullptr, 44436, 0);
+  fortschritt.Open(nullptr, MSG_FORTSCHRITT_MARKIEREN, 0);
   bool ok = rs.FetchFirst(1);
   for (; ok && !rs.IsEOF(); ok = rs.FetchNext(1)) {
     rs.Edit();
@@ -368,7 +482,13 @@ bool DtaJob::Mark(int state, int status) {
     fortschritt.Step(1);
   }
   fortschritt.End();
-  ok = ok ? trans.TransEnd() : (trans.TransAbort(), false);
+  if (!ok) {
+    m_strDbGrund = static_cast<const char*>(rs.LastError());
+    trans.TransAbort();
+  } else if (!trans.TransEnd()) {
+    m_strDbGrund = databaseError(rs);
+    ok = false;
+  }
   rs.Close();
   return ok;
 }

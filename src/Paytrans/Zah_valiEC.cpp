@@ -1,6 +1,7 @@
 // The checks that tell the user what is wrong and put the user back into
 // the edit control.
 #include "InternalError.h"
+#include "Messages.h"
 #include "QlbModMsg.h"
 #include "WinApi.h"
 #include "Zah_vali.h"
@@ -30,24 +31,24 @@ bool Qlb_DtaIsDigitEC(const char* text, long message, HWND edit) {
 
 bool Qlb_DtaIsValidBlzRangeEC(const char* text) {
   if (Qlb_DtaIsValidBlzRange(text)) return true;
-  Qlb_ModMsg(44409L);
+  Qlb_ModMsg(MSG_BLZ_BEREICH);
   return false;
 }
 
 bool Qlb_IsValidBlzLenEC(const char* text) {
   if (Qlb_IsValidBlzLen(text)) return true;
-  Qlb_ModMsg(44435L);
+  Qlb_ModMsg(MSG_BLZ_LAENGE);
   return false;
 }
 
 bool Qlb_DtaIsValidBlzEC(const char* text, HWND edit) {
   if (Qlb__InternalError(edit == nullptr, 101, kSource, __LINE__)) return false;
   if (Qlb_DtaIsEmptyStr(text)) {
-    Qlb_ModMsg(44405L);
+    Qlb_ModMsg(MSG_BLZ_LEER);
     focus(edit);
     return false;
   }
-  if (!Qlb_DtaIsDigitEC(text, 44408L, edit)) return false;
+  if (!Qlb_DtaIsDigitEC(text, MSG_BLZ_ZIFFERN, edit)) return false;
   if (!Qlb_DtaIsValidBlzRangeEC(text)) {
     focus(edit);
     return false;
@@ -61,9 +62,9 @@ bool Qlb_DtaIsValidBlzEC(const char* text, HWND edit) {
 
 bool Qlb_DtaIsValidKontoEC(const char* text, HWND edit) {
   if (Qlb_DtaIsEmptyStr(text)) {
-    Qlb_ModMsg(44406L);
+    Qlb_ModMsg(MSG_KONTO_LEER);
     focus(edit);
     return false;
   }
-  return Qlb_DtaIsDigitEC(text, 44410L, edit);
+  return Qlb_DtaIsDigitEC(text, MSG_KONTO_ZIFFERN, edit);
 }

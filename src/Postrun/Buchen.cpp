@@ -15,8 +15,10 @@
 #include "QlbListPop.h"
 #include "RecSetBWLKennzahlen.h"
 #include "RecSetBuchung.h"
+#include "RecSetFirmenland.h"
 #include "RecSetKontoTest.h"
 #include "RecSetStammumsatz.h"
+#include "RecSetZahlenPruefung.h"
 #include "StaticHiLo.h"
 
 namespace {
@@ -66,6 +68,8 @@ bool Buchen::VerarbeitenBuchungen() {
     if (!m_pDatabase || !m_pDatabase->IsOpen()) {
       AfxMessageBox("Fehler: Qlb_AppGetConnect() in Buchen::VerarbeitenBuchungen()!", MB_OK);
     } else {
+      m_nFirmenland = RecSetFirmenland(m_pDatabase).Land();
+      m_pDatabase->ClearError();
       m_Spalten[0] = "[Saldovortrag]";
       m_Spalten[1].Format("[P%dSoll]", m_nPeriode);
       m_Spalten[2].Format("[P%dHaben]", m_nPeriode);
@@ -85,7 +89,7 @@ bool Buchen::VerarbeitenBuchungen() {
           const CString text = Qlb_AppMsgLoad(APPMSG_LISTE_TEXT);
           const CString titel = Qlb_AppMsgLoad(APPMSG_LISTE_TITEL);
           m_pListe = new QlbListPop(m_pOwner->GetSafeHwnd(), text, titel);
-          ok = VerschiebeBuchungen() && SchreibeSammelbuchungen() && trans.TransEnd();
+          ok = PruefeZahlen() && VerschiebeBuchungen() && SchreibeSammelbuchungen() && trans.TransEnd();
         }
         if (!ok) {
           trans.TransAbort();
@@ -101,6 +105,7 @@ bool Buchen::VerarbeitenBuchungen() {
 
   if (!m_bKeineBuchungen) {
     Fortschritt(ok ? MSG_STATUS_OK : MSG_STATUS_FEHLER, 0);
+    if (!ok) ZeigeFehlergrund();
     if (m_pListe) m_pListe->Show(true, QLB_LISTPOP_DEFAULT, QLB_LISTPOP_DEFAULT, 0, 0);
     if (m_nFehlerkonto != 0) Qlb_ModMsg(MSG_AUF_FEHLERKONTO, m_nFehlerkonto);
   }
@@ -117,6 +122,31 @@ bool Buchen::Oeffnen() {
   m_pUmsatz->m_strFilter = "Kto = ?";
   return m_pPrimanota->Open() && m_pJournal->Open() && m_pUmsatz->Open() && m_pSachkonten->Open() &&
          m_pKunden->Open() && m_pLieferanten->Open();
+}
+
+// A row is checked before any is moved, so that a text in a number column
+// stops the run with nothing written rather than being posted as 0.
+bool Buchen::PruefeZahlen() {
+  RecSetZahlenPruefung pruefung(m_pDatabase);
+  LONG buchungsnr = 0;
+  int position = 0;
+  CString spalte, wert;
+  bool ok = true;
+  if (pruefung.ErsteUnlesbare(m_nPeriode, buchungsnr, position, spalte, wert, ok)) {
+    Qlb_ModMsg(MSG_KEINE_ZAHL, buchungsnr, position, spalte, wert);
+    return false;
+  }
+  return ok;
+}
+
+// A failure the database met (a read-only or full database, a missing table
+// or column, another user's lock) is shown with the database's own words.
+void Buchen::ZeigeFehlergrund() {
+  if (!m_pDatabase || m_pDatabase->LastError().IsEmpty()) return;
+  if (m_pDatabase->LastErrorIsLock())
+    Qlb_ModMsg(MSG_ANDERER_BENUTZER);
+  else
+    Qlb_ModMsg(MSG_DATENBANKFEHLER, m_pDatabase->LastError());
 }
 
 void Buchen::Schliessen() {
@@ -209,6 +239,7 @@ bool Buchen::BucheSeite(bool haben) {
   const RecSetKontoTest::Ergebnis gefunden = stamm ? stamm->Vorhanden(satz.Konto) : RecSetKontoTest::FEHLT;
   if (gefunden == RecSetKontoTest::FEHLER) return false;
   if (gefunden == RecSetKontoTest::VORHANDEN) {
+    satz.StammInland = m_nFirmenland == 0 || stamm->m_LandNr == 0 || stamm->m_LandNr == m_nFirmenland;
     if (buchen && !SchreibeUmsatz(satz)) return false;
     return Sammle(satz);
   }
@@ -267,7 +298,11 @@ bool Buchen::Sammle(BUCHUNGSSATZ& satz) {
     konto = satz.Konto;
   } else {
     satz.Art = 1;
-    const bool inland = satz.UStArt == "M" || satz.UStArt == "V";
+    // "M" and "V" are domestic, "m" and "v" foreign; any other kind ("-" of
+    // a payment or of an invoice without VAT, empty) is what the account's
+    // master row says.
+    const bool inland = satz.UStArt == "M" || satz.UStArt == "V" ||
+                        (satz.UStArt != "m" && satz.UStArt != "v" && satz.StammInland);
     const Festkonten& f = m_Festkonten;
     if (IstKunde(satz.Konto))
       konto = inland ? f.ForderungInlandKto : f.ForderungAuslandKto;
@@ -291,7 +326,7 @@ bool Buchen::NeueJournalzeile() {
   j.m_Buchungsperiode = m_nPeriode;
   j.m_Belegnr = 0;
   j.m_Bezugnr = 0;
-  j.m_Belegdatum = m_Belegdatum;
+  j.m_Belegdatum.Format("%04d-%02d-%02d", m_Belegdatum.year, m_Belegdatum.month, m_Belegdatum.day);
   j.m_Sollbetrag = 0;
   j.m_Habenbetrag = 0;
   j.m_UStArt = "-";

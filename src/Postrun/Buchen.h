@@ -31,6 +31,9 @@ struct BUCHUNGSSATZ {
   double EB = 0;
   double Soll = 0;
   double Haben = 0;
+  // Whether the account's master row is of the company's country (or names
+  // none); decides domestic or foreign when UStArt does not.
+  bool StammInland = true;
 };
 
 class Buchen : public CObject {
@@ -50,6 +53,8 @@ class Buchen : public CObject {
 
  private:
   bool Oeffnen();
+  bool PruefeZahlen();
+  void ZeigeFehlergrund();
   bool VerschiebeBuchungen();
   bool BucheSeite(bool haben);
   bool SchreibeUmsatz(const BUCHUNGSSATZ& satz);
@@ -84,4 +89,5 @@ class Buchen : public CObject {
   int m_nAutomatik = 0;
   int m_nKennzahlen = 0;
   int m_nHauswaehrung = 0;
+  LONG m_nFirmenland = 0;  // 0: not known, every row counts as domestic
 };

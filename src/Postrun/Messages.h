@@ -20,6 +20,9 @@ enum : long {
   MSG_STATUS_LAEUFT = 22,
   MSG_PERIODE_BEREICH = 23,      // with the bounds
   MSG_BELEGDATUM = 24,           // the document date is no date
+  MSG_DATENBANKFEHLER = 25,      // with the database's text
+  MSG_ANDERER_BENUTZER = 26,     // another user holds the write lock past the wait
+  MSG_KEINE_ZAHL = 27,           // with booking number, position, column and the stored text
 
   APPMSG_LISTE_TEXT = 20070,     // created-accounts list: its heading and title
   APPMSG_LISTE_TITEL = 20071,

@@ -1,7 +1,5 @@
 #include "RecSetBuchung.h"
 
-#include "RFX_Date.h"
-
 RecSetBuchung::RecSetBuchung(CDatabase* db, const char* table, const char* position, const char* bezug)
     : QlbDBRecSet(db), m_pszTabelle(table), m_pszPosition(position), m_pszBezug(bezug) {
   m_nFields = 15;
@@ -18,7 +16,7 @@ void RecSetBuchung::DoFieldExchange(CFieldExchange* pFX) {
   RFX_Text(pFX, "[Buchungstext]", m_Buchungstext);
   RFX_Long(pFX, "[Belegnr]", m_Belegnr);
   RFX_Long(pFX, m_pszBezug, m_Bezugnr);
-  RFX_Date(pFX, "[Belegdatum]", m_Belegdatum);
+  RFX_Text(pFX, "[Belegdatum]", m_Belegdatum);
   RFX_Long(pFX, "[Sollkonto]", m_Sollkonto);
   RFX_Double(pFX, "[Sollbetrag]", m_Sollbetrag);
   RFX_Long(pFX, "[Habenkonto]", m_Habenkonto);

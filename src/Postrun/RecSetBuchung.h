@@ -3,7 +3,6 @@
 // writes it to the journal. Both tables have the same columns but two: the
 // journal keeps the row's position in `Status` and its reference in `Bezug`.
 #include "QlbDBRecSet.h"
-#include "QlbDate.h"
 
 class RecSetBuchung : public QlbDBRecSet {
  public:
@@ -14,7 +13,9 @@ class RecSetBuchung : public QlbDBRecSet {
   CString m_Buchungstext;
   LONG m_Belegnr = 0;
   LONG m_Bezugnr = 0;
-  QlbDate m_Belegdatum;
+  // As stored: the journal copy keeps a text the date class cannot read
+  // ("2026-02-31", "05.11.2026") instead of losing it.
+  CString m_Belegdatum;
   LONG m_Sollkonto = 0;
   double m_Sollbetrag = 0;
   LONG m_Habenkonto = 0;

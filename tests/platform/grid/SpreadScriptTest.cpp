@@ -7,8 +7,9 @@
 #include "AfxWin.h"
 #include "CSpreadSheet.h"
 #include "DialogTestSupport.h"
-#include "ResourceChain.h"
 #include "EventSink.h"
+#include "GridControl.h"
+#include "ResourceChain.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ BEGIN_EVENTSINK_MAP(GridDialog, CDialog)
 END_EVENTSINK_MAP()
 
 TEST(SpreadScript, CellStepsAndShow) {
+  kiv::spread::registerGridControl();
   ScriptedRun run(
       "cell-set 1001 row=2 col=1 text=Strom\n"
       "cell-set 1001 row=2 col=2 text=\"62,5\"\n"
@@ -81,6 +83,7 @@ TEST(SpreadScript, CellStepsAndShow) {
 }
 
 TEST(SpreadScript, StepsThatCannotBeDoneStopTheRun) {
+  kiv::spread::registerGridControl();
   const char* scripts[] = {
       "cell-set 1001 row=9 col=1 text=x\n",
       "cell-set 1001 row=1 col=3 text=1\n",

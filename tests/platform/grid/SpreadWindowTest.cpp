@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "CSpreadSheet.h"
-#include "SpreadModel.h"
 #include "EventSink.h"
+#include "GridControl.h"
+#include "SpreadModel.h"
 #include "WinApi.h"
 
 namespace {
@@ -52,6 +53,7 @@ void pump() {
 class SpreadWindow : public ::testing::Test {
  protected:
   void SetUp() override {
+    kiv::spread::registerGridControl();
     g_Notified.clear();
     parent_ = CreateWindowEx(0, "SpreadTestParent", "", WS_POPUP, 0, 0, 500, 400, nullptr, nullptr, nullptr, nullptr);
     SetWindowLongPtr(parent_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&parentProc));

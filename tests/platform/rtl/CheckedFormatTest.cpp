@@ -104,9 +104,27 @@ TEST_F(CheckedMessages, AMismatchShowsTheTextAsItStandsAndIsReportedOnceNamingSe
 }
 
 // What each caller passes with the messages that have placeholders; every
-// other message is shown without values.
+// other message is shown without values. A new message with placeholders
+// gets its line here, with values of the kinds its callers pass.
 const std::map<std::pair<std::string, long>, MessageArgs>& callerArguments() {
   static const std::map<std::pair<std::string, long>, MessageArgs> table = {
+      {{"DAYCLOSE", 1}, messageArgs("RA", 5101L)},
+      {{"DAYCLOSE", 3}, messageArgs(1, 2026)},
+      {{"DAYCLOSE", 17}, messageArgs(2L)},
+      {{"DAYCLOSE", 20}, messageArgs(1, "RA", 5101L)},
+      {{"DAYCLOSE", 21}, messageArgs(1, "RE", 7101L)},
+      {{"DAYCLOSE", 22}, messageArgs(3, "RE", 7101L)},
+      {{"DAYCLOSE", 23}, messageArgs(1, "RA", 5101L)},
+      {{"DAYCLOSE", 24}, messageArgs(1, "RA", 5101L)},
+      {{"DAYCLOSE", 25}, messageArgs(1, "RA", 5101L)},
+      {{"DAYCLOSE", 26}, messageArgs("7.00", 16, "RE", 7104L)},
+      {{"DAYCLOSE", 30}, messageArgs("7.00", 26, "RE", 7104L)},
+      {{"DAYCLOSE", 32}, messageArgs("RA", 5101L, 1, 12, 2025, 11, 11)},
+      {{"DAYCLOSE", 33}, messageArgs("XYZ", "RA", 5101L)},
+      {{"DAYCLOSE", 34}, messageArgs("RA", 5101L, 12)},
+      {{"DAYCLOSE", 35}, messageArgs("RA", 5101L)},
+      {{"DAYCLOSE", 36}, messageArgs("RA", 5101L, 119.0, 100.0)},
+      {{"DAYCLOSE", 37}, messageArgs("database is locked")},
       {{"POSTRUN", 10}, messageArgs(3)},
       {{"POSTRUN", 13}, messageArgs(int32_t{399999})},
       {{"POSTRUN", 21}, messageArgs(2)},
@@ -115,16 +133,31 @@ const std::map<std::pair<std::string, long>, MessageArgs>& callerArguments() {
       {{"LEDGERLIST", 23}, messageArgs(int32_t{300020})},
       {{"LEDGERLIST", 31}, messageArgs(3, 3, int32_t{100001}, int32_t{399999})},
       {{"LEDGERLIST", 35}, messageArgs("die Tabellen der Buchhaltung konnten nicht geöffnet werden", 0)},
+      {{"POSTRUN", 25}, messageArgs("[SQLite]database or disk is full")},
+      {{"POSTRUN", 27}, messageArgs(7L, 1, "Sollbetrag", "zwölf")},
+      {{"VATPRE", 24}, messageArgs(2)},
+      {{"VATPRE", 25}, messageArgs(2)},
+      {{"VATPRE", 28}, messageArgs("no such table: Umsatz")},
       {{"", 34151}, messageArgs("XYZ")},
+      {{"", 37062}, messageArgs("fRE", "fRE")},
+      {{"", 37082}, messageArgs("l13", "l13")},
       {{"", 34153}, messageArgs(1L)},
       {{"", 44421}, messageArgs(1, "Sparkasse", "/media/a/")},
       {{"", 44422}, messageArgs("DTAUS0")},
       {{"", 44423}, messageArgs(2)},
+      {{"", 44426}, messageArgs("Es wurde keine Zahlungsdatei geschrieben.", "database is locked")},
       {{"", 44431}, messageArgs(3)},
       {{"", 44433}, messageArgs("/media/a/")},
+      {{"", 44439}, messageArgs(2, "1.123,45 EUR")},
+      {{"", 44440}, messageArgs(1, "/media/a/", "No space left on device")},
+      {{"", 44441}, messageArgs(1, "Not a directory")},
+      {{"", 46101}, messageArgs("ust_2026_1")},
+      {{"", 46102}, messageArgs("ust_2026_1")},
+      {{"", 46103}, messageArgs("Ust-Voranmeldung Vorderseite")},
       {{"", 61000}, messageArgs("/tmp/x", "No such file or directory", 2)},
       {{"", 61001}, messageArgs(100L, 50L)},
       {{"", 61002}, messageArgs(100L, 50L)},
+      {{"", 61010}, messageArgs("A", int32_t{259}, "/media/a/")},
   };
   return table;
 }
@@ -167,7 +200,7 @@ TEST(ShippedMessages, EveryTextFitsWhatItsCallersPass) {
       if (found != callerArguments().end()) seen.insert(found->first);
       std::string problem;
       kiv::formatText(Qlb__MsgGet(handle, number, nullptr, 0), args, &problem);
-      EXPECT_EQ(problem, "");
+      EXPECT_EQ(problem, "") << "a text with placeholders needs what its callers pass in callerArguments()";
     }
   }
   // A message the table names that no file holds any more means the table is stale.

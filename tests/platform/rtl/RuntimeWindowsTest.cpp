@@ -64,6 +64,7 @@ END_EVENTSINK_MAP()
 }  // namespace
 
 TEST(QuelbEd, FieldsShowTheirValuesAndReadWhatWasTyped) {
+  registerQuelbEd();
   ScriptedRun run(
       "expect-text 1001 1\nexpect-text 1000 29.02.2024\nexpect-text 1002 1234,50\n"
       "set 1001 26\nset 1000 1.3.24\nset 1002 \"17,25\"\nkey enter\n");
@@ -78,6 +79,7 @@ TEST(QuelbEd, FieldsShowTheirValuesAndReadWhatWasTyped) {
 }
 
 TEST(QuelbEd, DateFieldAcceptsOnlyCalendarDates) {
+  registerQuelbEd();
   struct Case {
     const char* typed;
     QlbDate date;  // null: refused
@@ -206,6 +208,7 @@ TEST(QlbAppModalLoop, RunsAModelessDialogUntilItIsEnded) {
 }
 
 TEST(QlbWindowHelpers, MoveKeepsWhatIsUnchangedAndHiddenControlsTakeNoInput) {
+  registerQuelbEd();
   ScriptedRun run("set 1001 5\n");
   QlbDlg dialog(kFieldsDialog, nullptr, 0, 0);
   ASSERT_TRUE(dialog.Create(kFieldsDialog));

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "DbFixture.h"
+#include "EventSink.h"
+#include "GridControl.h"
 #include "Gridlink.h"
 #include "QlbSprd.h"
 #include "SpreadModel.h"
-#include "EventSink.h"
 #include "WinApi.h"
 
 namespace {
@@ -76,6 +77,7 @@ class GridlinkTest : public DbFixture {
  protected:
   void SetUp() override {
     DbFixture::SetUp();
+    kiv::spread::registerGridControl();
     applySchema();
     // Nr is numbered by the database, as the keys of the booking tables are.
     exec("INSERT INTO kiv_keys (table_name, column_name, position, generated) VALUES ('Probe', 'Nr', 1, 1)");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AppServices.h"
+#include "GridControl.h"
 #include "QlbSprd.h"
 #include "SpreadModel.h"
 #include "Transcript.h"
@@ -16,6 +17,7 @@ using namespace kiv::spread;
 class QlbSprd : public ::testing::Test {
  protected:
   void SetUp() override {
+    registerGridControl();
     kiv::setSystemInfo(2, ',', '.');
     parent = CreateWindowEx(0, "QlbSprdTestParent", "", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr);
     HWND hwnd = CreateWindowEx(0, "Spread", "maxcols=3; maxrows=4; col1.type=float; col1.decimals=3",

@@ -82,8 +82,8 @@ TEST_F(Demo, StatementOfTheBank) {
   sh >> soll >> haben;
   const std::string saldo = std::to_string(std::stod(vortrag) + std::stod(soll) - std::stod(haben));
 
-  // Today's demo: ten rows under 38450,20, closing at 7749,60 and 14322,50.
-  EXPECT_EQ(zeilen, "10");
+  // Without further bookings in these periods: ten rows under 38450,20,
+  // closing at 7749,60 and 14322,50, balance 31877,30.
   int gelistet = 0;
   std::istringstream in(text);
   for (std::string l; std::getline(in, l);) gelistet += std::regex_search(l, std::regex(R"(^ *\d+ 1[12] )")) ? 1 : 0;

@@ -9,6 +9,7 @@
 #include "DbFixture.h"
 #include "DialogTestSupport.h"
 #include "QlbCurrency.h"
+#include "QuelbEd.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ class CalculatorDialog : public DbFixture {
  protected:
   void SetUp() override {
     DbFixture::SetUp();
+    registerQuelbEd();
     applySchema();
   }
   void countries(const std::vector<std::pair<const char*, bool>>& codes) {

@@ -1,151 +1,9 @@
 // The payment-file run as a user starts it through the host: a company with
 // open payments, a script for the dialogs and boxes; then the files, the
 // rows and the transcript.
-#include <gtest/gtest.h>
+#include "DisclearFixture.h"
 
-#include <sys/stat.h>
-
-#include <filesystem>
-#include <fstream>
-
-#include "CDatabase.h"
-#include "CompanyDatabase.h"
-#include "kivtest/kivtest.h"
-#include "QlbDBCountSet.h"
-
-using ::testing::HasSubstr;
-using ::testing::Not;
-
-namespace fs = std::filesystem;
-using kivtest::readFile;
-
-namespace {
-
-struct Zahlung {
-  int nr;
-  const char* absBlz = "37050198";
-  const char* absKonto = "1234567";
-  const char* waehrung = "EUR";
-  const char* empfBlz = "20041111";
-  const char* empfKonto = "9876543210";
-  double betrag = 123.45;
-  const char* empfName = "Lieferant AG";
-  int druckKopie = 0;
-};
-
-int count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
-std::string quoted(const std::string& s) {
-  std::string out = "'";
-  for (char c : s) out += c == '\'' ? std::string("''") : std::string(1, c);
-  return out + "'";
-}
-
-class DisclearRun : public ::testing::Test {
- protected:
-  void SetUp() override {
-    auto init = kivtest::runKivhost({"init", company});
-    ASSERT_EQ(init.status, 0) << init.err;
-    fs::create_directories(diskA);
-    appIni = readFile(company + "/app.ini");
-    drives(diskA, "");
-    {
-      CDatabase db;
-      std::string error;
-      ASSERT_TRUE(kiv::db::openDatabase(db, kiv::db::companyConnectString(company + "/kiv.db"), error)) << error;
-      if (kiv::db::schemaVersion(db) == 0) {
-        ASSERT_TRUE(kiv::db::upgradeCompanyDatabase(db, error, KIV_PROGRAM_DIR "/data")) << error;
-      }
-    }
-    sql("INSERT INTO Laender (Nr, Land, LandKurz, Waehrung, Waehrungstext, Waehrungseinheit, Waehrungsparitaet, "
-        "HauswaehrungJN) VALUES (1, 'Europäische Union', 'EU', 'EUR', 'Euro', 1, 1, 1), "
-        "(2, 'Deutschland', 'D', 'DEM', 'Deutsche Mark', 1, 1.95583, 0), "
-        "(3, 'Vereinigte Staaten', 'USA', 'USD', 'US-Dollar', 1, 1.1, 0)");
-  }
-
-  void drives(const std::string& a, const std::string& b) {
-    kivtest::writeFile(company + "/app.ini", appIni + "\n[Laufwerke]\nA=" + a + "\nB=" + b + "\n");
-  }
-
-  void sql(const std::vector<std::string>& statements) {
-    CDatabase db;
-    std::string error;
-    ASSERT_TRUE(kiv::db::openDatabase(db, kiv::db::companyConnectString(company + "/kiv.db"), error)) << error;
-    db.BeginTrans();
-    for (const auto& statement : statements) db.ExecuteSQL(statement.c_str());
-    db.CommitTrans();
-    db.Close();
-  }
-  void sql(const std::string& statement) { sql(std::vector<std::string>{statement}); }
-
-  void add(const std::vector<Zahlung>& rows, const char* table = "Ueberweisung1") {
-    std::vector<std::string> s;
-    for (const auto& z : rows)
-      s.push_back(std::string("INSERT INTO ") + table +
-           " (Nr, AbsBLZ, AbsBankKonto, AbsName, AbsBankverb, EmpfBLZ, EmpfBankKonto, EmpfName1, DruckKopie, "
-           "GesamtZahlbetrag, Verwendungszweck1, Waehrung, BtxStatus) VALUES (" +
-           std::to_string(z.nr) + ", " + quoted(z.absBlz) + ", " + quoted(z.absKonto) +
-           ", 'Muster GmbH', 'Sparkasse Musterstadt', " + quoted(z.empfBlz) + ", " + quoted(z.empfKonto) + ", " +
-           quoted(z.empfName) + ", " + std::to_string(z.druckKopie) + ", " + std::to_string(z.betrag) +
-           ", 'Rechnung " + std::to_string(z.nr) + "', " + quoted(z.waehrung) + ", 3)");
-    sql(s);
-  }
-
-  long rows(const char* filter, const char* table = "Ueberweisung1") {
-    CDatabase db;
-    std::string error;
-    EXPECT_TRUE(kiv::db::openDatabase(db, kiv::db::companyConnectString(company + "/kiv.db"), error)) << error;
-    QlbDBCountSet set(&db, table, "*", filter);
-    long n = set.GetNumRecords();
-    db.Close();
-    return n;
-  }
-
-  kivtest::ProcessResult run(int kind, const std::string& steps) {
-    std::string script = temp / "lauf.kivs";
-    kivtest::writeFile(script, "kiv-script 1\n" + steps);
-    return kivtest::runKivhost(
-        {"call", company, "Paytrans", "Disclear", "0", std::to_string(kind), "--script", script, "--today", "2001-03-07"});
-  }
-
-  std::string pdfText(const std::string& transcript, int which) {
-    std::vector<std::string> files;
-    for (size_t at = transcript.find("print printer=PDF-Datei"); at != std::string::npos;
-         at = transcript.find("print printer=PDF-Datei", at + 1)) {
-      size_t f = transcript.find(" file=", at) + 6;
-      files.push_back(transcript.substr(f, transcript.find('\n', f) - f));
-    }
-    if (which >= static_cast<int>(files.size())) return {};
-    std::string out;
-    FILE* p = popen(("pdftotext -layout '" + files[which] + "' -").c_str(), "r");
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    std::string squeezed;
-    for (char c : out)
-      if (c != ' ' || squeezed.empty() || squeezed.back() != ' ') squeezed += c;
-    return squeezed;
-  }
-
-  kivtest::TempDir temp;
-  std::string company = temp / "firma";
-  std::string diskA = temp / "diskette/";
-  std::string appIni;
-};
-
-const char* kChooseAndConfirm =
-    "expect-window 30001 caption=Laufwerk-Auswahl\n"
-    "click 1\n"
-    "answer ok number=44423\n"
-    "answer ok number=44421\n"
-    "answer yes number=44428\n";
-
-}  // namespace
+using namespace disclear;
 
 TEST_F(DisclearRun, OneSenderOneFileConfirmed) {
   add({{.nr = 1}, {.nr = 2, .betrag = 10}, {.nr = 3, .betrag = 0.01}});
@@ -154,7 +12,7 @@ TEST_F(DisclearRun, OneSenderOneFileConfirmed) {
   EXPECT_THAT(r.out, HasSubstr("entry-end library=Paytrans entry=Disclear result=1")) << r.out;
   EXPECT_EQ(rows("DruckKopie = -1 AND BtxStatus = 0"), 3);
 
-  std::string work = readFile(company + "/work/DTAUS1_A.1");
+  std::string work = readFile(workFile(r.out, "DTAUS1_A.1"));
   EXPECT_EQ(work.size(), 128u + 3 * 256 + 128);
   EXPECT_EQ(work.substr(0, 7), "0128AGK");
   EXPECT_EQ(readFile(diskA + "DTAUS1"), work);
@@ -182,8 +40,8 @@ TEST_F(DisclearRun, DirectDebitsForEveryDebitKind) {
     auto r = run(kind, kChooseAndConfirm);
     ASSERT_EQ(r.status, 0) << r.err << r.out;
     EXPECT_THAT(r.out, HasSubstr("result=1")) << r.out;
-    EXPECT_EQ(readFile(company + "/work/DTAUS1_A.1").substr(0, 7), "0128ALK");
-    EXPECT_EQ(readFile(company + "/work/DTAUS1_A.1").substr(128 + 44, 2), "04");
+    EXPECT_EQ(readFile(workFile(r.out, "DTAUS1_A.1")).substr(0, 7), "0128ALK");
+    EXPECT_EQ(readFile(workFile(r.out, "DTAUS1_A.1")).substr(128 + 44, 2), "04");
     EXPECT_EQ(rows("DruckKopie = -1", "Lastschrift1"), 1);
     EXPECT_THAT(pdfText(r.out, 0), HasSubstr("SAMMEL-EINZIEHUNGSAUFTRAG"));
   }
@@ -202,11 +60,11 @@ TEST_F(DisclearRun, EverySenderItsOwnFileInSortOrder) {
                "answer ok number=44423 text=\"Bitte halten Sie 4 Diskette(n) bereit.\"\n"
                "answer ok number=44421\n"
                "answer ok number=44421\n"
-               "answer ok number=44422\n"
+               "answer yes number=44422\n"
                "answer ok number=44421\n"
-               "answer ok number=44422\n"
+               "answer yes number=44422\n"
                "answer ok number=44421\n"
-               "answer ok number=44422\n"
+               "answer yes number=44422\n"
                "answer yes number=44428\n");
   ASSERT_EQ(r.status, 0) << r.err << r.out;
   EXPECT_THAT(r.out, HasSubstr("result=4")) << r.out;
@@ -218,7 +76,7 @@ TEST_F(DisclearRun, EverySenderItsOwnFileInSortOrder) {
                {"50010060", "0001234567", '1'}};
   for (int n = 1; n <= 4; ++n) {
     SCOPED_TRACE(n);
-    std::string file = readFile(company + "/work/DTAUS1_A." + std::to_string(n));
+    std::string file = readFile(workFile(r.out, "DTAUS1_A." + std::to_string(n)));
     ASSERT_EQ(file.size(), 128u + 256 + 128);
     EXPECT_EQ(file.substr(7, 8), files[n - 1].blz);
     EXPECT_EQ(file.substr(60, 10), files[n - 1].konto);
@@ -226,7 +84,7 @@ TEST_F(DisclearRun, EverySenderItsOwnFileInSortOrder) {
     EXPECT_EQ(file.substr(file.size() - 128, 5), "0128E");
   }
   // a DEM file carries the amount converted into marks
-  EXPECT_EQ(readFile(company + "/work/DTAUS1_A.1").substr(128 + 50, 11), "00000024145");
+  EXPECT_EQ(readFile(workFile(r.out, "DTAUS1_A.1")).substr(128 + 50, 11), "00000024145");
   EXPECT_EQ(rows("DruckKopie = -1"), 4);
 }
 
@@ -243,12 +101,12 @@ TEST_F(DisclearRun, DisketteCapacity) {
                "answer ok number=44423\n"
                "answer ok number=44421\n"
                "answer ok number=44421\n"
-               "answer ok number=44422\n"
+               "answer yes number=44422\n"
                "answer yes number=44428\n");
   ASSERT_EQ(r.status, 0) << r.err << r.out;
   EXPECT_THAT(r.out, HasSubstr("result=2")) << r.out;
-  EXPECT_EQ(readFile(company + "/work/DTAUS1_A.1").size(), 128u + 1412 * 256 + 128);
-  EXPECT_EQ(readFile(company + "/work/DTAUS1_A.2").size(), 128u + 256 + 128);
+  EXPECT_EQ(readFile(workFile(r.out, "DTAUS1_A.1")).size(), 128u + 1412 * 256 + 128);
+  EXPECT_EQ(readFile(workFile(r.out, "DTAUS1_A.2")).size(), 128u + 256 + 128);
   EXPECT_EQ(rows("DruckKopie = -1"), 1413);
 }
 
@@ -277,10 +135,10 @@ TEST_F(DisclearRun, RowsThatDoNotQualifyAreCountedAndStayOpen) {
   EXPECT_THAT(r.out, HasSubstr("result=1")) << r.out;
   EXPECT_EQ(rows("(Nr = 1 OR Nr = 10) AND DruckKopie = -1"), 2);
   EXPECT_EQ(rows("Nr <> 1 AND Nr <> 10 AND DruckKopie = 0 AND BtxStatus = 3"), 9);
-  std::string file = readFile(company + "/work/DTAUS1_A.1");
+  std::string file = readFile(workFile(r.out, "DTAUS1_A.1"));
   ASSERT_EQ(file.size(), 128u + 2 * 256 + 128);
   EXPECT_EQ(file.substr(128 + 256 + 79, 11), "99999999999");
-  EXPECT_FALSE(fs::exists(company + "/work/DTAUS1_A.2"));
+  EXPECT_EQ(workFile(r.out, "DTAUS1_A.2"), "");
 }
 
 // A currency table without a home currency converts nothing: no amount goes
@@ -299,8 +157,9 @@ TEST_F(DisclearRun, WithoutAHomeCurrencyNothingIsWritten) {
   EXPECT_EQ(rows("DruckKopie = 0"), 2);
 }
 
-// Rows a run that was never finished left marked are written again; those
-// left out now are open again and are not marked done with the others.
+// Rows a run that was never finished left marked are written again when the
+// user says they did not go out; those left out now are open again and are
+// not marked done with the others.
 TEST_F(DisclearRun, RowsLeftMarkedAndLeftOutNowAreOpenAgain) {
   add({{.nr = 1, .druckKopie = -2},
        {.nr = 2, .empfBlz = "91234567", .druckKopie = -2},
@@ -309,6 +168,7 @@ TEST_F(DisclearRun, RowsLeftMarkedAndLeftOutNowAreOpenAgain) {
   auto r = run(1,
                "expect-window 30001\n"
                "click 1\n"
+               "answer no number=44439\n"
                "answer ok number=44431\n"
                "answer ok number=44423\n"
                "answer ok number=44421\n"
@@ -328,6 +188,7 @@ TEST_F(DisclearRun, NotConfirmedRowsGoBackToOpen) {
     add({{.nr = 1}, {.nr = 2, .druckKopie = -2}});
     auto r = run(1, std::string("expect-window 30001\n"
                                 "click 1\n"
+                                "answer no number=44439\n"
                                 "answer ok number=44423\n"
                                 "answer ok number=44421\n"
                                 "answer no number=44428\n"
@@ -349,7 +210,7 @@ TEST_F(DisclearRun, RepeatCopiesAndPrintsAgain) {
                "answer yes number=44429\n"
                "answer ok number=44423\n"
                "answer ok number=44421\n"
-               "answer ok number=44422\n"
+               "answer yes number=44422\n"
                "answer yes number=44428\n");
   ASSERT_EQ(r.status, 0) << r.err << r.out;
   EXPECT_THAT(r.out, HasSubstr("result=1")) << r.out;

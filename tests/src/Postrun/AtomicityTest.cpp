@@ -49,7 +49,7 @@ const FailureCase kFailures[] = {
      kDreiBuchungen +
          "CREATE TRIGGER JournalVoll BEFORE INSERT ON Journal WHEN NEW.Buchungsnr = 2 "
          "BEGIN SELECT RAISE(ABORT, 'Journal voll'); END;",
-     {}},
+     {"answer ok set=POSTRUN number=25"}},
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }

@@ -213,9 +213,12 @@ TEST(Periodenwechsel, TheBatchScriptOfTheDocumentationPurgesTheDemoCompany) {
   ASSERT_EQ(result.status, 0) << result;
   // what stays: the open documents and those of 2026, the invoices not settled
   EXPECT_THAT(demo.rows("SELECT Nr || '/' || Jahr FROM Auftrag1 ORDER BY Jahr, Nr"), ElementsAre("2/2024", "1/2026"));
-  EXPECT_THAT(demo.rows("SELECT Nr || '/' || Jahr || ' ' || Relation FROM Rechnung1 ORDER BY Jahr, Nr"),
+  EXPECT_THAT(demo.rows("SELECT Nr || '/' || Jahr || ' ' || Relation FROM Rechnung1 WHERE Jahr < 2026 ORDER BY Jahr, Nr"),
               ElementsAre("3/2024 RA", "4/2024 FI"));
-  EXPECT_THAT(demo.rows("SELECT Nr || '/' || Jahr FROM BeRechnung1"), ElementsAre("3/2024"));
+  EXPECT_THAT(demo.rows("SELECT Nr || '/' || Jahr FROM BeRechnung1 WHERE Jahr < 2026"), ElementsAre("3/2024"));
+  // the invoices of 2026 that the daily closing books
+  EXPECT_EQ(demo.value("SELECT count(*) FROM Rechnung1 WHERE Jahr = 2026"), "9");
+  EXPECT_EQ(demo.value("SELECT count(*) FROM BeRechnung1 WHERE Jahr = 2026"), "6");
   EXPECT_EQ(demo.value("SELECT count(*) FROM Artikel WHERE AnzahlPeriode + UmsatzPeriode + AnzahlJahr + UmsatzJahr <> 0"),
             "0");
 }

@@ -5,6 +5,8 @@
 
 #include "Chartbase.h"
 #include "ConstantsCompany.h"
+#include "GridControl.h"
+#include "QuelbEd.h"
 #include "ScriptedDesktop.h"
 #include "Transcript.h"
 
@@ -15,6 +17,8 @@ namespace {
 class Dialogs : public ::testing::Test {
  protected:
   void SetUp() override {
+    kiv::spread::registerGridControl();
+    registerQuelbEd();
     konsttest::plainConstants(company);
     company.exec("UPDATE Konstanten SET KontenklasseRA = 8, KontenklasseWE = 4 WHERE Nr = 0");
   }

@@ -1,0 +1,12 @@
+#include "GridControl.h"
+
+#include "SpreadWindow.h"
+
+namespace kiv::spread {
+
+void registerGridControl() {
+  registerGridWindowClass();
+  registerGridScriptSteps();
+}
+
+}  // namespace kiv::spread

@@ -1,0 +1,3 @@
+#include "VatprePrn.h"
+
+VatprePrn::~VatprePrn() = default;

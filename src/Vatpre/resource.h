@@ -1,0 +1,34 @@
+#pragma once
+// Dialog and control ids of Vatpre.
+
+enum : int {
+  IDD_UST = 13101,
+  IDD_ZEITRAUM = 13102,
+  IDD_AUSRICHTUNG = 13106,
+
+  // main dialog
+  IDC_UST_DRUCKER = 12,
+  IDC_UST_ZEITRAUM = 11,
+  IDC_UST_EINRICHTEN = 10,
+  IDC_UST_HILFE = 9,
+  IDC_UST_ZEITRAUM_TEXT = 15,
+
+  // period dialog
+  IDC_ZR_QUARTAL = 13,
+  IDC_ZR_PERIODE = 14,
+  IDC_ZR_LABEL = 15,
+  IDC_ZR_AKTUELL = 16,
+  IDC_ZR_FOLGEJAHR = 17,
+  IDC_ZR_NUMMER = 1000,
+  IDC_ZR_FORMULAR = 1001,
+  IDC_ZR_EURO = 1002,
+  IDC_ZR_AUSRICHTUNG = 1003,
+
+  // alignment dialog
+  IDC_AR_HORIZONTAL = 1006,
+  IDC_AR_RECHTS = 1008,
+  IDC_AR_LINKS = 1009,
+  IDC_AR_OBEN = 1010,
+  IDC_AR_UNTEN = 1011,
+  IDC_AR_VERTIKAL = 1012,
+};
