@@ -1,5 +1,7 @@
 #include "AppSettings.h"
 
+#include <fstream>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -48,7 +50,20 @@ class AppIni {
 
 AppSettings::AppSettings() : connectTemplate("DRIVER=SQLite3;Database={Mandant}kiv.db;") {}
 
+void requireTextSettings(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string head(4096, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(in.gcount()));
+  const bool utf16 = head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF");
+  if (utf16)
+    throw HostError(exitFailed, path + " ist als UTF-16 gespeichert; bitte speichern Sie die Datei als UTF-8.");
+  if (head.find('\0') != std::string::npos)
+    throw HostError(exitFailed, path + " ist keine Textdatei; die Einstellungen können nicht gelesen werden.");
+}
+
 AppSettings AppSettings::read(const std::string& appIniPath) {
+  requireTextSettings(appIniPath);
   AppIni ini(appIniPath);
   AppSettings settings;
   ini.readText(databaseSection, "Connect", settings.connectTemplate);
@@ -93,15 +108,16 @@ std::string AppSettings::newFileText() {
          "DsnDBFileName=kiv.db\n";
 }
 
-void AppSettings::appendDemoSettings(const std::string& appIniPath, const std::string& demoFolder) {
+void AppSettings::appendDemoSettings(const std::string& iniPath, const std::string& demoFolder,
+                                     const std::string& extension) {
   namespace fs = std::filesystem;
   std::error_code error;
   std::vector<fs::path> files;
   for (const fs::directory_entry& entry : fs::directory_iterator(demoFolder, error))
-    if (entry.is_regular_file() && entry.path().extension() == ".ini") files.push_back(entry.path());
+    if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   if (files.empty()) return;
-  std::ofstream out(appIniPath, std::ios::app | std::ios::binary);
+  std::ofstream out(iniPath, std::ios::app | std::ios::binary);
   for (const fs::path& file : files) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
@@ -110,7 +126,7 @@ void AppSettings::appendDemoSettings(const std::string& appIniPath, const std::s
     out << "\n" << text.str();
   }
   out.flush();
-  if (!out) throw HostError(exitFailed, "Die Datei " + appIniPath + " kann nicht geschrieben werden.");
+  if (!out) throw HostError(exitFailed, "Die Datei " + iniPath + " kann nicht geschrieben werden.");
 }
 
 std::string AppSettings::connectString(const std::string& companyFolder) const {

@@ -27,10 +27,17 @@ struct AppSettings {
   // The text of a new company's app.ini, holding the defaults.
   static std::string newFileText();
   // The demo company's settings: every data/demo/*.ini of the program folder,
-  // in name order, added to the end of a new app.ini.
-  static void appendDemoSettings(const std::string& appIniPath, const std::string& demoFolder);
+  // in name order, added to the end of a new app.ini, and every *.user file
+  // to the end of its user.ini (they continue its section "[Programm]").
+  static void appendDemoSettings(const std::string& iniPath, const std::string& demoFolder,
+                                 const std::string& extension = ".ini");
 
   std::string connectString(const std::string& companyFolder) const;
 };
+
+// A settings file (app.ini, user.ini) is UTF-8 text; one that holds NUL
+// bytes (a binary file, or one saved as UTF-16) would read as all defaults,
+// so it is refused with a HostError that says what it is.
+void requireTextSettings(const std::string& path);
 
 }  // namespace kivhost

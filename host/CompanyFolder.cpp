@@ -118,6 +118,8 @@ void CompanyFolder::provideForms(const std::string& programFolder) const {
 CompanyFolder CompanyFolder::open(const std::string& dir) {
   fs::path path = absoluteFolder(dir);
   std::error_code error;
+  if (fs::exists(path, error) && !fs::is_directory(path, error))
+    throw HostError(exitCompany, path.string() + " ist eine Datei, kein Firmenordner.");
   if (!fs::is_directory(path, error))
     throw HostError(exitCompany, path.string() + " ist kein Firmenordner: den Ordner gibt es nicht.");
   for (const char* file : companyFiles)

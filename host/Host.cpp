@@ -123,7 +123,8 @@ void Host::openCompanyDatabase() {
                                     " kann mit der Verbindung aus app.ini nicht geöffnet werden: " + error);
   std::string data = programFolder_ + "data";
   int version = kiv::db::schemaVersion(database_, &error);
-  int newest = kiv::db::newestSchemaVersion(data);
+  int newest = kiv::db::newestSchemaVersion(data, &error);
+  if (newest < 0) throw HostError(exitFailed, "Das Datenbankschema des Programms taugt nicht: " + error);
   if (version < 0) throw HostError(exitFailed, unreadable(company_.path(), error));
   if (version == 0)
     throw HostError(exitFailed, "Die Datenbank der Firma ist leer; einen neuen Firmenordner legt \"kivhost init\" an.");

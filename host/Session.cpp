@@ -23,18 +23,26 @@ kiv::Script scriptOf(const std::string& path) {
 }  // namespace
 
 Session::Session(Host& host, const AppSettings& settings, const SessionOptions& options) {
-  desktop_.emplace(scriptOf(options.scriptPath));
+  if (!options.desktop) desktop_.emplace(scriptOf(options.scriptPath));
   if (!options.transcriptPath.empty() && !kiv::Transcript::instance().openFile(options.transcriptPath))
     throw HostError(exitFailed, "Das Protokoll " + options.transcriptPath + " kann nicht geschrieben werden.");
+  transcriptPath_ = options.transcriptPath;
   if (options.today) kiv::setToday(*options.today);
   kiv::setAppVersion(settings.productName.c_str(), settings.productCode, settings.variant);
   // Amounts group their thousands with the other of the two marks.
   kiv::setSystemInfo(settings.moneyDecimals, settings.decimalSeparator, settings.decimalSeparator == ',' ? '.' : ',');
-  kiv::setDesktop(&*desktop_);
+  kiv::setDesktop(options.desktop ? options.desktop : &*desktop_);
   kiv::setHostServices(&host);
   // Bare names a module opens are found in the company folder, until a file
   // dialog moves the current folder.
   Qlb_LfnDirSet(host.dataPath().c_str());
+}
+
+void Session::finish() {
+  if (desktop_) desktop_->finish();
+  if (!transcriptPath_.empty() && !kiv::Transcript::instance().closeFile())
+    throw HostError(exitFailed, "Das Protokoll " + transcriptPath_ +
+                                    " konnte nicht vollständig geschrieben werden (ist der Datenträger voll?).");
 }
 
 Session::~Session() {

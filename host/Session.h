@@ -17,6 +17,7 @@ struct SessionOptions {
   std::optional<QlbDate> today;
   std::string scriptPath;      // empty: no script, every message box is unanswered
   std::string transcriptPath;  // empty: the transcript goes to standard output only
+  kiv::Desktop* desktop = nullptr;  // a person's desktop in place of the script's
 };
 
 class Session {
@@ -27,11 +28,13 @@ class Session {
   Session& operator=(const Session&) = delete;
 
   // The modules have returned: throws the desktop's error when the script
-  // did not match, also one a module caught, or when steps were left over.
-  void finish() { desktop_->finish(); }
+  // did not match, also one a module caught, or when steps were left over,
+  // and a HostError when the transcript file could not take every line.
+  void finish();
 
  private:
-  std::optional<kiv::ScriptedDesktop> desktop_;
+  std::optional<kiv::ScriptedDesktop> desktop_;  // none when a person's desktop runs
+  std::string transcriptPath_;
 };
 
 }  // namespace kivhost

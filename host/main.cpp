@@ -17,6 +17,7 @@
 #include "Lfn.h"
 #include "QuelbEd.h"
 #include "ScriptedDesktop.h"
+#include "Serve.h"
 #include "Session.h"
 #include "Transcript.h"
 
@@ -32,6 +33,8 @@ const char usage[] =
     "      startet das Modul mit der Anwendungsmodulnummer MODUL auf der Firma\n"
     "  kivhost call ORDNER BIBLIOTHEK EINSPRUNG [WERT...] [--script DATEI] [--today JJJJ-MM-TT] [--transcript DATEI]\n"
     "      ruft einen Einsprung einer Bibliothek auf, der kein Modul ist (Init, ...)\n"
+    "  kivhost serve ORDNER [--port N] [--today JJJJ-MM-TT] [--transcript DATEI] [--record DATEI]\n"
+    "      zeigt den Desktop der Firma im Browser auf diesem Rechner (nur 127.0.0.1)\n"
     "  kivhost modules\n"
     "      zeigt die Modultabelle\n";
 
@@ -51,6 +54,7 @@ template <class Work>
 int runOnCompany(const std::string& dir, const SessionOptions& options, Work work) {
   CompanyFolder company = CompanyFolder::open(dir);
   AppSettings settings = AppSettings::read(company.appIni());
+  requireTextSettings(company.userIni());
   std::string program = kiv::programFolder();
   Host host(program, ModuleTable::read(ModuleTable::standardSources(program)), company,
             settings.connectString(company.path()), settings.lockWaitSeconds * 1000);
@@ -89,7 +93,10 @@ int commandInit(const std::vector<std::string>& words) {
   bool demo = line.flags.contains("demo");
   CompanyFolder company = CompanyFolder::create(line.positional[0], [&](const CompanyFolder& building) {
     std::string error;
-    if (demo) AppSettings::appendDemoSettings(building.appIni(), kiv::programFolder() + "data/demo");
+    if (demo) {
+      AppSettings::appendDemoSettings(building.appIni(), kiv::programFolder() + "data/demo");
+      AppSettings::appendDemoSettings(building.userIni(), kiv::programFolder() + "data/demo", ".user");
+    }
     std::string connect = AppSettings::read(building.appIni()).connectString(building.path());
     if (!kiv::db::createCompanyDatabase(connect, demo, error, kiv::programFolder() + "data"))
       throw HostError(exitFailed, "Die Datenbank der neuen Firma kann nicht angelegt werden: " + error);
@@ -155,6 +162,7 @@ int main(int argc, char** argv) {
     if (command == "run") return commandRun(words);
     if (command == "call") return commandCall(words);
     if (command == "modules") return commandModules(words);
+    if (command == "serve") return commandServe(words);
     if (command == "help" || command == "--help") {
       std::fputs(usage, stdout);
       return exitOk;

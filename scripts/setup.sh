@@ -1,6 +1,7 @@
 #!/bin/bash
 # Installs everything the build, the tests and a run need. Safe to run again.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake pkg-config
@@ -8,6 +9,7 @@ packages=(
   unixodbc unixodbc-dev odbcinst libsqliteodbc sqlite3 libsqlite3-dev
   libcairo2-dev libpango1.0-dev fonts-liberation fontconfig
   poppler-utils cups-client
+  libboost-dev nlohmann-json3-dev nodejs chromium
 )
 
 missing=()
@@ -35,4 +37,12 @@ if ! odbcinst -q -d -n SQLite3 >/dev/null 2>&1; then
   sudo_cmd=()
   [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" odbcinst -i -d -f "$template" >/dev/null
+fi
+
+# Playwright for the browser desktop's tests, without a browser of its own:
+# the tests use Debian's Chromium.
+browser_tests=tests/platform/browser
+if [[ ! -d $browser_tests/node_modules/playwright-core ]] ||
+   [[ $browser_tests/package-lock.json -nt $browser_tests/node_modules/.package-lock.json ]]; then
+  (cd "$browser_tests" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 fi

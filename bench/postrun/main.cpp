@@ -6,12 +6,9 @@
 // memory is its own.
 //
 //   bench_postrun [ROWS...]        default 10000 100000
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +17,7 @@
 
 #include "Baseline.h"
 #include "BenchCompany.h"
+#include "Measure.h"
 #include "Statements.h"
 
 namespace fs = std::filesystem;
@@ -27,42 +25,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kPeriod = 3;
-
-struct Measured {
-  double seconds = 0;  // wall time
-  double cpu = 0;      // user and system time
-  long peakKb = 0;
-};
-
-// Runs the program with the words in a child process and measures it.
-Measured runProcess(const std::vector<std::string>& words, bool quiet) {
-  std::fflush(stdout);
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (quiet) {
-      std::freopen("/dev/null", "w", stdout);
-    }
-    std::vector<char*> argv;
-    for (const std::string& w : words) argv.push_back(const_cast<char*>(w.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  const auto end = std::chrono::steady_clock::now();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "bench_postrun: %s failed (status %d)\n", words[0].c_str(), status);
-    std::exit(1);
-  }
-  const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-  return {std::chrono::duration<double>(end - start).count(), cpu, usage.ru_maxrss};
-}
-
-std::string selfPath() { return fs::read_symlink("/proc/self/exe").string(); }
 
 std::string kivhost() { return std::string(KIV_PROGRAM_DIR) + "/kivhost"; }
 
@@ -79,10 +41,6 @@ struct Round {
 // The machine is shared: each of the three is run kRepeats times on a fresh
 // copy of the same database, and its best time counts.
 constexpr int kRepeats = 5;
-
-Measured best(const Measured& a, const Measured& b) {
-  return {std::min(a.seconds, b.seconds), std::min(a.cpu, b.cpu), std::max(a.peakKb, b.peakKb)};
-}
 
 // The journal and the totals after a run, to see that all three did the same work.
 std::string outcome(const std::string& databaseFile) {

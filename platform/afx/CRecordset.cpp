@@ -273,6 +273,7 @@ void CRecordset::prepareSelect() {
   std::string sql = m_pDatabase->toDriverSql(buildSelect(source_));
   if (sql == preparedSql_) return;
   SQLFreeStmt(m_hstmt, SQL_CLOSE);
+  selectParams_.reset();
   RETCODE rc = SQLPrepare(m_hstmt, reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS);
   if (!SQL_SUCCEEDED(rc)) {
     preparedSql_.clear();
@@ -324,19 +325,13 @@ void CRecordset::setIndicator(Param& p) {
                        : (p.kind == CellKind::Text || p.kind == CellKind::Raw ? static_cast<SQLLEN>(p.value.s.size()) : 0);
 }
 
-void CRecordset::bindParameters(SQLHSTMT h, std::vector<Param>& params) {
-  for (size_t i = 0; i < params.size(); ++i) {
-    setIndicator(params[i]);
-    bindParameter(h, i, params[i], std::max<SQLULEN>(params[i].value.s.size(), 1));
-  }
-}
-
 void CRecordset::execute() {
   SQLSMALLINT markers = 0;
   SQLNumParams(m_hstmt, &markers);
   std::vector<Param> params;
   for (size_t i = 0; i < params_.size() && i < static_cast<size_t>(markers); ++i) params.push_back(fieldParam(params_[i]));
-  bindParameters(m_hstmt, params);
+  if (!selectParams_) selectParams_ = std::make_unique<Prepared>();
+  bindKept(m_hstmt, *selectParams_, params);
   SQLFreeStmt(m_hstmt, SQL_CLOSE);
   RETCODE rc = SQLExecute(m_hstmt);
   if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) throwStatement(m_hstmt, rc);
@@ -567,6 +562,7 @@ void CRecordset::Close() {
   cur_ = -1;
   mode_ = EditMode::none;
   preparedSql_.clear();
+  selectParams_.reset();
   resultInfo_.clear();
   store_.reset({});
   fetchBuffer_.clear();
@@ -786,7 +782,11 @@ CRecordset::Prepared& CRecordset::modification(const std::string& key, const std
   return *modifications_.emplace(key, std::move(p)).first->second;
 }
 
-void CRecordset::executeModification(Prepared& p, std::vector<Param>& params, bool expectRow) {
+// The values go into the buffers the statement is bound to. A buffer keeps
+// its place while its text fits, so the statement is bound again only when a
+// text outgrows it or a value changes kind: a driver may prepare a statement
+// anew whenever a parameter is bound.
+void CRecordset::bindKept(SQLHSTMT h, Prepared& p, const std::vector<Param>& params) {
   if (p.params.size() != params.size()) {
     p.params.assign(params.size(), Param{});
     p.boundAt.assign(params.size(), nullptr);
@@ -794,32 +794,34 @@ void CRecordset::executeModification(Prepared& p, std::vector<Param>& params, bo
   }
   for (size_t i = 0; i < params.size(); ++i) {
     Param& bound = p.params[i];
+    const bool retyped = bound.kind != params[i].kind || bound.sqlType != params[i].sqlType;
     bound.null = params[i].null;
     bound.kind = params[i].kind;
     bound.sqlType = params[i].sqlType;
     switch (bound.kind) {
       case CellKind::Integer: bound.value.i = params[i].value.i; break;
       case CellKind::Real: bound.value.d = params[i].value.d; break;
-      default: bound.value.s.swap(params[i].value.s); break;
+      default: bound.value.s.assign(params[i].value.s); break;
     }
     setIndicator(bound);
     const void* at = bound.kind == CellKind::Integer ? static_cast<const void*>(&bound.value.i)
                      : bound.kind == CellKind::Real  ? static_cast<const void*>(&bound.value.d)
                                                      : static_cast<const void*>(bound.value.s.data());
     SQLULEN size = std::max<SQLULEN>(bound.value.s.size(), 255);
-    if (at != p.boundAt[i] || size > p.boundSize[i]) {
-      bindParameter(p.h, i, bound, size);
+    if (retyped || at != p.boundAt[i] || size > p.boundSize[i]) {
+      bindParameter(h, i, bound, size);
       p.boundAt[i] = at;
       p.boundSize[i] = size;
     }
   }
+}
+
+void CRecordset::executeModification(Prepared& p, std::vector<Param>& params, bool expectRow) {
+  bindKept(p.h, p, params);
   RETCODE rc = SQLExecute(p.h);
   if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) throwStatement(p.h, rc);
   SQLLEN changed = 0;
   if (rc != SQL_NO_DATA) SQLRowCount(p.h, &changed);
-  // The values go back to the caller, who writes them into the result.
-  for (size_t i = 0; i < params.size(); ++i)
-    if (p.params[i].kind == CellKind::Text || p.params[i].kind == CellKind::Raw) params[i].value.s = p.params[i].value.s;
   // Changes made through a view's triggers are not counted by every driver.
   if (expectRow && changed == 0 && !keyDeclaredOnly_)
     throw CDBException::Plain("Der Datensatz ist in der Datenbank nicht mehr vorhanden.", "01001");
@@ -884,6 +886,8 @@ void CRecordset::insertRow() {
                                                                   ") VALUES (" + marks + ")";
                                    }),
                       params, false);
+  // An append-only set only writes: a run that adds many rows keeps none of them.
+  if (options_ & appendOnly) return;
   long row = store_.appendRow();
   size_t next = 0;
   for (size_t i = 0; i < fields_.size(); ++i) {

@@ -187,7 +187,7 @@ class CRecordset : public CObject {
   void fetchBound();
   void fetchByColumn();
   void describeResult();
-  void bindParameters(SQLHSTMT h, std::vector<Param>& params);
+  void bindKept(SQLHSTMT h, Prepared& kept, const std::vector<Param>& params);
   void bindParameter(SQLHSTMT h, size_t index, Param& p, SQLULEN columnSize);
   static void setIndicator(Param& p);
   void loadField(size_t i);
@@ -231,6 +231,7 @@ class CRecordset : public CObject {
   kiv::afxdb::RecordStore store_;
   std::string preparedSql_;
   std::map<std::string, std::unique_ptr<Prepared>> modifications_;
+  std::unique_ptr<Prepared> selectParams_;  // the parameter buffers of the select
   std::vector<char> fetchBuffer_;
   std::vector<FetchColumn> fetchColumns_;
   std::vector<SQLLEN> indicators_;

@@ -1,6 +1,7 @@
 #include "CompanyDatabase.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,19 +26,35 @@ struct ScriptFile {
 
 std::string resolvedDataDir(const std::string& dataDir) { return dataDir.empty() ? dataDirectory() : dataDir; }
 
+constexpr int kTooLarge = -1;  // the version of a file whose number does not fit an int
+
 std::vector<ScriptFile> scriptFiles(const fs::path& folder) {
   std::vector<ScriptFile> files;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder, ec)) {
     if (!entry.is_regular_file() || entry.path().extension() != ".sql") continue;
     std::string name = entry.path().filename().string();
-    int version = std::atoi(name.c_str());
-    if (version > 0) files.push_back({version, entry.path()});
+    long long version = 0;
+    for (size_t i = 0; i < name.size() && name[i] >= '0' && name[i] <= '9' && version <= INT_MAX; ++i)
+      version = version * 10 + (name[i] - '0');
+    if (version > INT_MAX) files.push_back({kTooLarge, entry.path()});
+    else if (version > 0) files.push_back({static_cast<int>(version), entry.path()});
   }
   std::sort(files.begin(), files.end(), [](const ScriptFile& a, const ScriptFile& b) {
     return a.version != b.version ? a.version < b.version : a.path < b.path;
   });
   return files;
+}
+
+// A file whose number is too large for a version is refused, not read as
+// some other number.
+bool numbersFit(const std::vector<ScriptFile>& files, std::string& error) {
+  for (const ScriptFile& file : files)
+    if (file.version == kTooLarge) {
+      error = "Die Datei " + file.path.string() + " hat eine Nummer über " + std::to_string(INT_MAX) + ".";
+      return false;
+    }
+  return true;
 }
 
 bool readFile(const fs::path& path, std::string& text, std::string& error) {
@@ -129,11 +146,21 @@ int schemaVersion(CDatabase& db, std::string* error) {
     if (error) *error = e.m_strError.str();
     return -1;
   }
-  return versions.IsEOF() || versions.IsFieldNull(&versions.version) ? 0 : static_cast<int>(versions.version);
+  if (versions.IsEOF() || versions.IsFieldNull(&versions.version)) return 0;
+  if (versions.version < 0 || versions.version > INT_MAX) {
+    if (error) *error = "die Datenbank nennt die Schemaversion " + std::to_string(versions.version) + ", die es nicht gibt";
+    return -1;
+  }
+  return static_cast<int>(versions.version);
 }
 
-int newestSchemaVersion(const std::string& dataDir) {
+int newestSchemaVersion(const std::string& dataDir, std::string* error) {
   std::vector<ScriptFile> files = scriptFiles(fs::path(resolvedDataDir(dataDir)) / "schema");
+  std::string problem;
+  if (!numbersFit(files, problem)) {
+    if (error) *error = problem;
+    return -1;
+  }
   return files.empty() ? 0 : files.back().version;
 }
 
@@ -149,6 +176,7 @@ bool upgradeCompanyDatabase(CDatabase& db, std::string& error, const std::string
     error = "Im Ordner " + folder.string() + " liegt kein Datenbankschema.";
     return false;
   }
+  if (!numbersFit(files, error)) return false;
   for (const ScriptFile& file : files) {
     if (file.version <= current) continue;
     std::string text;
@@ -177,6 +205,7 @@ bool loadScriptFolder(CDatabase& db, const fs::path& folder, const std::string& 
     error = "Im Ordner " + folder.string() + " liegt keine " + what + ".";
     return false;
   }
+  if (!numbersFit(files, error)) return false;
   std::vector<std::string> statements;
   for (const ScriptFile& file : files) {
     std::string text;

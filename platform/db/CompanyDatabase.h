@@ -23,7 +23,8 @@ std::string companyConnectString(const std::string& databaseFile, int lockTimeou
 // -1 when it cannot be read (then `error` receives the driver's reason).
 int schemaVersion(CDatabase& db, std::string* error = nullptr);
 // The newest version among the schema files; 0 when there are none.
-int newestSchemaVersion(const std::string& dataDir = std::string());
+// -1 when a file's number is too large for a version (`error` says which).
+int newestSchemaVersion(const std::string& dataDir = std::string(), std::string* error = nullptr);
 
 // Applies every schema file newer than the database's version. False with a
 // message when a file fails; the versions applied before it stay.

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -100,6 +101,8 @@ ScriptStep parseStep(const std::vector<std::string>& w, int lineNumber, const st
   if (shape->control) {
     long long id;
     if (at >= w.size() || !number(w[at], id)) throw std::runtime_error(where + ": " + w[0] + " needs a control id");
+    // A larger number would name another control once cut to the id's width.
+    if (id < 0 || id > 0xFFFF) throw std::runtime_error(where + ": control id " + w[at] + " is not from 0 to 65535");
     step.control = static_cast<int>(id);
     ++at;
   }
@@ -143,8 +146,8 @@ ScriptStep parseStep(const std::vector<std::string>& w, int lineNumber, const st
     }
     case Kind::Answer:
       if (!answerFromName(step.value)) throw std::runtime_error(where + ": unknown answer \"" + step.value + "\"");
-      if (step.has("number") && !number(step.option("number"), n))
-        throw std::runtime_error(where + ": number= needs a number");
+      if (step.has("number") && (!number(step.option("number"), n) || n < 0 || n > 0xFFFF))
+        throw std::runtime_error(where + ": number= needs a message number from 0 to 65535");
       break;
     case Kind::Defaults:
       if (step.value != "on" && step.value != "off") throw std::runtime_error(where + ": defaults takes on or off");
@@ -181,6 +184,10 @@ Script Script::parse(const std::string& text, const std::string& name) {
     if (first == std::string::npos || line[first] == '#') continue;
     std::string where = name + " line " + std::to_string(lineNumber);
     try {
+      // CR CR LF line ends (a file converted twice) leave a CR in the line.
+      if (line.find('\r') != std::string::npos)
+        throw std::runtime_error(where + ": the line holds a carriage return (CR); the file's line ends are CR CR LF "
+                                         "or CR alone, not LF or CR LF");
       std::vector<std::string> w = words(line, where);
       if (!sawVersion) {
         if (w.size() != 2 || w[0] != "kiv-script")
@@ -200,7 +207,11 @@ Script Script::parse(const std::string& text, const std::string& name) {
   return script;
 }
 
+void Script::append(const Script& more) { steps_.insert(steps_.end(), more.steps_.begin(), more.steps_.end()); }
+
 Script Script::load(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) throw ScriptError(0, "script " + path + " is a folder, not a file");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ScriptError(0, "script " + path + " cannot be read: " + std::strerror(errno));
   std::ostringstream text;

@@ -64,6 +64,9 @@ class Script {
   const std::vector<ScriptStep>& steps() const { return steps_; }
   const std::string& name() const { return name_; }
 
+  // Adds the steps of another script after these, as a person gives them.
+  void append(const Script& more);
+
  private:
   std::string name_;
   std::vector<ScriptStep> steps_;

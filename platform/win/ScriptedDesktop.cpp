@@ -39,9 +39,9 @@ std::string shownText(HWND control) {
 
 }  // namespace
 
-ScriptedDesktop::ScriptedDesktop(Script script)
+ScriptedDesktop::ScriptedDesktop(Script script, Time time)
     : script_(std::move(script)), clockWasVirtual_(Clock::instance().isVirtual()) {
-  Clock::instance().useVirtualTime();
+  if (time == Time::Virtual) Clock::instance().useVirtualTime();
 }
 
 ScriptedDesktop::~ScriptedDesktop() {
@@ -63,7 +63,7 @@ ScriptedDesktop::Outcome ScriptedDesktop::perform(const ScriptStep& step, HWND a
   // Not possible now: an error while the program waits for this input,
   // a step that waits while the program is still at work.
   auto notNow = [&](const std::string& why) {
-    if (mustSucceed) fail(&step, active, why);
+    if (mustSucceed) refuseStep(step, active, why);
     return Outcome::Waits;
   };
   // The step counts as taken before its input is delivered: what the input
@@ -159,7 +159,11 @@ ScriptedDesktop::Outcome ScriptedDesktop::perform(const ScriptStep& step, HWND a
 void ScriptedDesktop::waitForInput(HWND active) {
   if (error_) failAgain();
   for (;;) {
-    if (next_ >= script_.steps().size()) fail(nullptr, active, "the script ended while the window waits for input");
+    if (next_ >= script_.steps().size()) {
+      if (!waitForSteps(active)) fail(nullptr, active, "the script ended while the window waits for input");
+      // A person may give nothing before a timer is due: the loop fires it first.
+      if (next_ >= script_.steps().size()) return;
+    }
     if (perform(script_.steps()[next_], active, true) == Outcome::Input) return;
   }
 }

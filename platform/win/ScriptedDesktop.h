@@ -17,8 +17,10 @@ namespace kiv {
 class ScriptedDesktop : public Desktop {
  public:
   // A scripted run keeps virtual time from here until the desktop goes: only
-  // `advance` and the program's own delays move the clock.
-  explicit ScriptedDesktop(Script script);
+  // `advance` and the program's own delays move the clock. A desktop that
+  // takes its steps from a person as they come keeps real time.
+  enum class Time { Virtual, Real };
+  explicit ScriptedDesktop(Script script, Time time = Time::Virtual);
   ~ScriptedDesktop() override;
 
   int messageBox(const MessageBoxRequest& request) override;
@@ -37,6 +39,21 @@ class ScriptedDesktop : public Desktop {
   void finish();
 
   bool defaultAnswers() const { return defaults_; }
+
+ protected:
+  // The script has no further step while `active` waits for input. A script
+  // read from a file has ended; a desktop whose steps come as a person takes
+  // them adds what came (appendSteps, perhaps nothing before a timer is due)
+  // and returns true.
+  virtual bool waitForSteps(HWND active) { return false; }
+  // Step `step` cannot be done while the window waits for input. A script
+  // that does not match what happened stops the run; a person's step is
+  // passed over and the person told why.
+  virtual void refuseStep(const ScriptStep& step, HWND active, const std::string& why) { fail(&step, active, why); }
+  void appendSteps(const Script& more) { script_.append(more); }
+  // Passes over the step that refuseStep was called for.
+  void skipStep() { ++next_; }
+  bool stepsLeft() const { return next_ < script_.steps().size(); }
 
  private:
   enum class Outcome { Done, Input, Waits };  // a check passed, input given, not possible now

@@ -6,6 +6,7 @@ namespace kiv {
 
 struct Transcript::FileSink {
   std::FILE* file;
+  bool failed = false;
 };
 
 Transcript& Transcript::instance() {
@@ -45,9 +46,9 @@ void Transcript::record(std::string_view kind, std::initializer_list<TranscriptF
 
 void Transcript::recordLine(std::string line) {
   if (file_) {
-    std::fputs(line.c_str(), file_->file);
-    std::fputc('\n', file_->file);
-    std::fflush(file_->file);
+    if (std::fputs(line.c_str(), file_->file) < 0 || std::fputc('\n', file_->file) == EOF ||
+        std::fflush(file_->file) != 0)
+      file_->failed = true;
   }
   lines_.push_back(std::move(line));
 }
@@ -60,11 +61,12 @@ bool Transcript::openFile(const std::string& path) {
   return true;
 }
 
-void Transcript::closeFile() {
-  if (!file_) return;
-  std::fclose(file_->file);
+bool Transcript::closeFile() {
+  if (!file_) return true;
+  const bool written = std::fclose(file_->file) == 0 && !file_->failed;
   delete file_;
   file_ = nullptr;
+  return written;
 }
 
 }  // namespace kiv

@@ -28,7 +28,9 @@ class Transcript {
 
   // Lines also go to this file as they happen, so a killed run keeps its record.
   bool openFile(const std::string& path);
-  void closeFile();
+  // Closes the file; false when a line could not be written to it (a full
+  // disk, a device that takes nothing), so the run can say so.
+  bool closeFile();
 
  private:
   std::vector<std::string> lines_;

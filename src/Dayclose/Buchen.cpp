@@ -50,7 +50,8 @@ bool RechnungenBuchen::Verarbeiten() {
     trans.TransRemove(&m_Schreiber);
     trans.TransRemove(&m_Koepfe);
   }
-  if (ok) Schlussmeldungen();
+  // After a cancel the dialog closes without a further word.
+  if (ok && !m_bAbgebrochen) Schlussmeldungen();
   return ok;
 }
 
@@ -165,9 +166,11 @@ bool RechnungenBuchen::Oeffnen() {
     m_Positionen.m_ParamJahr = m_Koepfe.m_Jahr;
   }
   if (!m_Positionen.Open()) return Datenbankfehler(m_Positionen);
-  // The writer only adds rows; it reads none of those already there.
+  // The writer only adds rows: it reads none of those already there and
+  // keeps none of those it adds.
   m_Schreiber.m_strFilter = "1 = 0";
-  if (!m_Schreiber.Open()) return Datenbankfehler(m_Schreiber);
+  if (!m_Schreiber.Open(AFX_DB_USE_DEFAULT_TYPE, nullptr, CRecordset::appendOnly))
+    return Datenbankfehler(m_Schreiber);
   for (short i = 0; i < m_Schreiber.GetODBCFieldCount(); ++i) {
     CODBCFieldInfo info;
     m_Schreiber.GetODBCFieldInfo(i, info);
@@ -195,7 +198,7 @@ bool RechnungenBuchen::RechnungenDurchlaufen() {
     if (!m_bVorhanden) return true;
     if (!m_bUebergehen) {
       ++m_nGelesen;
-      if (!m_pOwner->Fortschritt(GELESEN, m_nGelesen)) return true;
+      if (!m_pOwner->Fortschritt(GELESEN, m_nGelesen)) return Abgebrochen();
     }
     if (m_Koepfe.m_Gesperrt) {
       ++m_nGesperrt;
@@ -212,8 +215,13 @@ bool RechnungenBuchen::RechnungenDurchlaufen() {
         break;
       case Ergebnis::Uebergangen: continue;
     }
-    if (!m_pOwner->Fortschritt(GEBUCHT, m_nGebucht)) return true;
+    if (!m_pOwner->Fortschritt(GEBUCHT, m_nGebucht)) return Abgebrochen();
   }
+}
+
+bool RechnungenBuchen::Abgebrochen() {
+  m_bAbgebrochen = true;
+  return true;
 }
 
 RechnungenBuchen::Ergebnis RechnungenBuchen::RechnungBearbeiten() {

@@ -33,6 +33,8 @@ class RechnungenBuchen {
   void FilterSetzen();
   bool Oeffnen();
   bool RechnungenDurchlaufen();
+  // A cancel ends the loop as a success: what was booked is kept.
+  bool Abgebrochen();
   bool NaechsteRechnung();
   bool PositionenSammeln();
   Ergebnis RechnungBearbeiten();
@@ -100,6 +102,7 @@ class RechnungenBuchen {
   long m_nGebucht = 0;
   long m_nGesperrt = 0;
   bool m_bErsteZeile = true;
+  bool m_bAbgebrochen = false;
   CString m_strLand;
   CString m_strErwerbText;
   int m_nTextBreite = 255;

@@ -1,6 +1,9 @@
 #include "DlgAbschluss.h"
 
+#include <cstring>
+
 #include "DlgAbschlussInfo.h"
+#include "FLSel.h"
 #include "Messages.h"
 #include "QlbIni.h"
 #include "StaticHiLo.h"
@@ -8,6 +11,8 @@
 
 BEGIN_MESSAGE_MAP(DlgAbschluss, QlbDlg)
   ON_BN_CLICKED(IDC_ABSCHLUSS_STARTEN, OnStarten)
+  ON_BN_CLICKED(IDC_ABSCHLUSS_DRUCKEN, OnDrucken)
+  ON_BN_CLICKED(IDC_ABSCHLUSS_WAEHLEN, OnWaehlen)
 END_MESSAGE_MAP()
 
 namespace {
@@ -39,6 +44,24 @@ BOOL DlgAbschluss::OnInitDialog() {
   liste.Format("%s (%s)", Qlb_ModMsgGet(einkauf ? MSG_LISTE_BESTELL : MSG_LISTE_AUFTRAG), m_strDatei.c_str());
   SetDlgItemText(IDC_ABSCHLUSS_LISTE, liste);
   return TRUE;
+}
+
+// The device 0 keeps the output device the user saved for the list.
+void DlgAbschluss::OnDrucken() {
+  CString datei;
+  m_Datei.GetWindowText(datei);
+  Qlb_FLPrintList(this, datei, QLB_FLP_DEVICE_NONE);
+}
+
+// The file chosen serves this dialog only; the settings keep theirs.
+void DlgAbschluss::OnWaehlen() {
+  CString text;
+  m_Datei.GetWindowText(text);
+  char datei[260] = {};
+  std::strncpy(datei, text.c_str(), sizeof datei - 1);
+  if (!Qlb_FLPrintListSelFile(&datei, 0)) return;
+  m_strDatei = datei;
+  m_Datei.SetWindowText(m_strDatei);
 }
 
 void DlgAbschluss::OnStarten() {

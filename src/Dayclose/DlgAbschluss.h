@@ -1,7 +1,7 @@
 #pragma once
 // Main dialog of the daily closing of one side: reminds the user to print
-// the side's invoice journal first and starts the run in the progress
-// dialog; it stays open for a further run.
+// the side's invoice journal first, prints it through the forms engine, and
+// starts the run in the progress dialog; it stays open for a further run.
 #include "CString.h"
 #include "QlbDlg.h"
 #include "QuelbEd.h"
@@ -14,6 +14,8 @@ class DlgAbschluss : public QlbDlg {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
   void OnStarten();
+  void OnDrucken();
+  void OnWaehlen();
   DECLARE_MESSAGE_MAP()
 
  private:

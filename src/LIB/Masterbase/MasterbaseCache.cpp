@@ -136,17 +136,20 @@ bool Masterbase::Init() {
   return InitKonsSystem() && InitVertreter() && InitWarenuntergruppe() && InitBundesland() && InitFirma();
 }
 
-// The first column is the number, the second the text (the countries: the third).
+// The first column is the number, the second the text. The countries' text
+// is their name, read by its column: their third column is the short code
+// ("D"), and the column order is the database's, not the program's.
 bool Masterbase::Init1(KIV_KONS_TYPE type) {
   std::string table = listTables[type];
-  short textColumn = type == KIV_KONS_LAENDER ? 2 : 1;
+  const std::string select = type == KIV_KONS_LAENDER ? "SELECT [Nr], [Land] FROM [Laender]" : "SELECT * FROM " + table;
+  const short textColumn = 1;
   return loadList(lists[type], m_pList[type], m_nList[type], "SELECT COUNT(Nr) FROM " + table,
                   [&](KIV_KONS_2* entries, int n, int& filled) {
                     QlbDBRecSet set(nullptr);
                     if (!Qlb_AppGetConnect(&set)) return false;
                     set.m_strFilter = "Nr IS NOT NULL";
                     set.m_strSort = "Nr";
-                    if (!set.Open(CRecordset::snapshot, ("SELECT * FROM " + table).c_str())) return false;
+                    if (!set.Open(CRecordset::snapshot, select.c_str())) return false;
                     for (; filled < n && !set.IsEOF(); set.MoveNext()) {
                       KIV_KONS_2& entry = entries[filled++];
                       entry.Nr = columnLong(set, 0);

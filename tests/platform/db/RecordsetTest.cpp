@@ -174,6 +174,26 @@ TEST_F(ValueTest, AddEditDeleteWriteTheRowAndRecordSuccess) {
   EXPECT_FALSE(rs.Succeeded());
 }
 
+// A set opened append-only writes its rows and keeps none of them, so a run
+// that adds many rows does not hold them all.
+TEST_F(ValueTest, AnAppendOnlySetWritesRowsAndKeepsNone) {
+  exec("INSERT INTO Werte (Nr, Zahl) VALUES (1, 10)");
+  ValueSet rs(&db);
+  ASSERT_TRUE(rs.Open(AFX_DB_USE_DEFAULT_TYPE, nullptr, CRecordset::appendOnly));
+  EXPECT_FALSE(rs.CanUpdate());
+  for (LONG nr : {2, 3}) {
+    rs.AddNew();
+    ASSERT_TRUE(rs.Succeeded());
+    rs.m_Nr = nr;
+    rs.m_Zahl = 20;
+    EXPECT_TRUE(rs.Update());
+  }
+  EXPECT_EQ(rs.GetRecordCount(), 1);
+  EXPECT_EQ(numbers(rs), std::vector<LONG>{1});
+  QlbDBCountSet written(&db, "Werte", "*", "Zahl = 20");
+  EXPECT_EQ(written.GetNumRecords(), 2);
+}
+
 TEST_F(ValueTest, ChangingOneColumnLeavesADateTheSetCannotReadAsItIs) {
   // Dates written by an outside program in a form of its own read as no date;
   // an edit of another column must not wipe them.

@@ -1,15 +1,11 @@
 // The main dialog and the progress dialog as a user meets them: the
 // proposed period, the refusals before any window, wrong periods, a period
 // without rows, and a progress dialog that only its close button closes.
-#include <filesystem>
-
 #include "PostrunTesting.h"
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -140,31 +136,9 @@ TEST(ProgressDialog, EscapeAfterTheRunLeavesItOpen) {
   EXPECT_EQ(firma.value("SELECT count(*) FROM Primanota"), "0");
 }
 
-// A program folder like the real one whose message files lack the set "POSTRUN".
-class ProgramFolderWithoutSet {
- public:
-  ProgramFolderWithoutSet() {
-    const fs::path real = KIV_PROGRAM_DIR;
-    for (const fs::directory_entry& e : fs::recursive_directory_iterator(real)) {
-      const fs::path relative = fs::relative(e.path(), real);
-      const fs::path target = fs::path(temp_.path()) / relative;
-      if (e.is_directory()) {
-        fs::create_directories(target);
-      } else if (relative != fs::path("data/messages/POSTRUN.msg")) {
-        fs::create_directories(target.parent_path());
-        fs::create_symlink(e.path(), target);
-      }
-    }
-  }
-  const std::string& path() const { return temp_.path(); }
-
- private:
-  kivtest::TempDir temp_;
-};
-
 TEST(MessageSet, MissingGivesZeroWithoutAWindow) {
   Firma firma;
-  ProgramFolderWithoutSet programm;
+  kivtest::ProgramFolderWithout programm("data/messages/POSTRUN.msg");
   const auto lauf = kivtest::ModuleRun(firma, 10058).environment("KIV_PROGRAM_DIR", programm.path()).run();
   ASSERT_EQ(lauf.status, 0) << lauf;
   EXPECT_THAT(lauf.out, Not(HasSubstr("window-open")));

@@ -9,6 +9,7 @@
 //   ModuleRun.h    a module or entry run through kivhost with --today and a script of named fragments
 //   FakeHost.h     host services with defaults and an answering desktop, for in-process tests
 //   Pdf.h          the text of a print, golden text files (KIV_UPDATE_GOLDEN=1 rewrites them)
+//   ProgramFolder.h  a program folder with one file left out
 //
 // Assertions use gmock's matchers, which print what did not match:
 //   EXPECT_THAT(run.lines, Contains(HasSubstr("msgbox set=POSTRUN number=21")));
@@ -20,4 +21,5 @@
 #include "kivtest/ModuleRun.h"
 #include "kivtest/Pdf.h"
 #include "kivtest/Process.h"
+#include "kivtest/ProgramFolder.h"
 #include "kivtest/TempDir.h"

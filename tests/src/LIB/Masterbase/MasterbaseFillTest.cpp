@@ -51,11 +51,11 @@ TEST_F(Fill, ListsKeepTheirNumberOrderEvenInASortingBox) {
 TEST_F(Fill, CountriesLeaveOutTheFirst) {
   Combo combo;
   EXPECT_TRUE(Kiv_KonsFillCB(combo.box, KIV_KONS_LAENDER));
-  EXPECT_EQ(combo.lines(), (Lines{"D", "A"}));
+  EXPECT_EQ(combo.lines(), (Lines{"Deutschland", "Österreich"}));
   int count = 0;
   Kiv_KonsGet(KIV_KONS_LAENDER, &count);
   EXPECT_EQ(count, 3);
-  EXPECT_EQ(Kiv_KonsGetText(KIV_KONS_LAENDER, 0).str(), "EU");
+  EXPECT_EQ(Kiv_KonsGetText(KIV_KONS_LAENDER, 0).str(), "Europäische Union");
 }
 
 TEST_F(Fill, ConstantsTextsAndPriceUnits) {

@@ -48,7 +48,7 @@ TEST_F(Master, ListsComeInNumberOrderAndNullTextsAreEmpty) {
   EXPECT_EQ(Kiv_KonsGetText(KIV_KONS_ANREDEN, 9).str(), "");
   EXPECT_EQ(Kiv_KonsGetID(KIV_KONS_ANREDEN, "Herr"), 1);
   EXPECT_EQ(Kiv_KonsGetID(KIV_KONS_ANREDEN, "herr"), -1);
-  EXPECT_EQ(Kiv_KonsGetText(KIV_KONS_LAENDER, 2).str(), "A") << "the countries' text is their third column";
+  EXPECT_EQ(Kiv_KonsGetText(KIV_KONS_LAENDER, 2).str(), "Österreich") << "the countries' text is their name";
 }
 
 TEST_F(Master, UnsupportedTypesGiveTheNotFoundValues) {
