@@ -48,10 +48,8 @@ TEST(Dialog, FieldsOutsideTheirRangeTakeTheBound) {
 TEST(Dialog, WithoutTheSetNoWindow) {
   kivtest::Company firma;
   seedLedger(firma);
-  kivtest::TempDir programm;
-  const auto lauf = kivtest::ModuleRun(firma, 10301)
-                        .environment("KIV_PROGRAM_DIR", programFolderWithSet(programm.path(), std::nullopt))
-                        .run();
+  const kivtest::ProgramFolderWithout programm(kSatz);
+  const auto lauf = kivtest::ModuleRun(firma, 10301).environment("KIV_PROGRAM_DIR", programm.path()).run();
   ASSERT_EQ(lauf.status, 0) << lauf;
   EXPECT_THAT(lauf.out, Not(HasSubstr("window-open"))) << lauf;
   EXPECT_THAT(lauf.out, Not(HasSubstr("msgbox"))) << lauf;

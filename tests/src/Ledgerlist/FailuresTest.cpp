@@ -69,7 +69,9 @@ TEST(Failures, LockedDatabase) {
   zweiKunden(firma);
   // A short lock wait, so that the run meets the lock soon.
   const std::string ini = firma.folder() + "/app.ini";
-  kivtest::writeFile(ini, std::regex_replace(kivtest::readFile(ini), std::regex("Timeout=\\d+"), "Timeout=200"));
+  const std::string einstellungen = kivtest::readFile(ini);
+  ASSERT_NE(einstellungen.find("Wartezeit="), std::string::npos) << einstellungen;
+  kivtest::writeFile(ini, std::regex_replace(einstellungen, std::regex("Wartezeit=\\d+"), "Wartezeit=1"));
   kivtest::TempDir temp;
   const std::string bin = temp.path() + "/bin";
   const std::string bereit = temp.path() + "/bereit", gesperrt = temp.path() + "/gesperrt";

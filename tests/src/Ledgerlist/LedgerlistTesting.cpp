@@ -77,30 +77,15 @@ std::vector<long> gedruckteKonten(const kivtest::Company& firma) {
   return konten;
 }
 
-std::string programFolderWithSet(const std::string& folder, const std::optional<std::string>& ersatz) {
-  const fs::path real = kivtest::programFolder();
-  const fs::path set = fs::path("data/messages/LEDGERLIST.msg");
-  for (const fs::directory_entry& e : fs::recursive_directory_iterator(real)) {
-    const fs::path relative = fs::relative(e.path(), real);
-    const fs::path target = fs::path(folder) / relative;
-    if (e.is_directory()) {
-      fs::create_directories(target);
-    } else if (relative != set) {
-      fs::create_directories(target.parent_path());
-      fs::create_symlink(e.path(), target);
-    }
-  }
-  if (!ersatz) return folder;
-  // The real set with the lines given in place of those of their numbers.
+void setMitErsatz(const kivtest::ProgramFolderWithout& programm, const std::string& ersatz) {
   std::map<std::string, std::string> neu;
-  std::istringstream zeilen(*ersatz);
+  std::istringstream zeilen(ersatz);
   for (std::string l; std::getline(zeilen, l);) neu[l.substr(0, l.find('\t'))] = l;
-  std::istringstream alt(kivtest::readFile((real / set).string()));
+  std::istringstream alt(kivtest::readFile(kivtest::programFolder() + kSatz));
   std::string text;
   for (std::string l; std::getline(alt, l);) {
     const auto n = neu.find(l.substr(0, l.find('\t')));
     text += (n != neu.end() ? n->second : l) + "\n";
   }
-  kivtest::writeFile((fs::path(folder) / set).string(), text);
-  return folder;
+  kivtest::writeFile(programm.path() + "/" + kSatz, text);
 }

@@ -4,7 +4,6 @@
 // rows written as the posting run leaves them, and the steps of the dialog
 // "Drucken Kontoauszüge" (12801).
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,7 +46,8 @@ std::string auszug(const kivtest::Company& firma, long konto);
 // The statements the company's output folder holds, by account.
 std::vector<long> gedruckteKonten(const kivtest::Company& firma);
 
-// A program folder in `folder` like the real one (kivtest::programFolder),
-// whose set "LEDGERLIST" is missing, or has the lines of `ersatz` in place
-// of the messages of their numbers; for KIV_PROGRAM_DIR.
-std::string programFolderWithSet(const std::string& folder, const std::optional<std::string>& ersatz);
+// The set "LEDGERLIST" below the program folder.
+inline constexpr const char* kSatz = "data/messages/LEDGERLIST.msg";
+// Writes the real set into the program folder left without it, with the
+// lines of `ersatz` in place of the messages of their numbers.
+void setMitErsatz(const kivtest::ProgramFolderWithout& programm, const std::string& ersatz);

@@ -102,10 +102,11 @@ TEST(FixedAccount, QuoteInTheCodeStaysAValue) {
             insertUmsatz(315760, 0, {{3, {49, 0}}}) +
             insertJournal({{1, 3, "RE", "Vorsteuer einzeln", 315760, 19, 200001, 0},
                            {2, 3, "S'", "Sammelbuchung Steuer", 315760, 30, 300000, 0}}));
-  kivtest::TempDir programm;
   // The set with the code of message 29 changed to one that holds a quote.
+  kivtest::ProgramFolderWithout programm(kSatz);
+  setMitErsatz(programm, "29\t-\tok\tS'");
   const auto lauf = kivtest::ModuleRun(firma, 10301)
-                        .environment("KIV_PROGRAM_DIR", programFolderWithSet(programm.path(), "29\t-\tok\tS'"))
+                        .environment("KIV_PROGRAM_DIR", programm.path())
                         .script({oeffnen(), bereich(315760, 315760, 3, 3), drucken(), schliessen()})
                         .run();
   ASSERT_EQ(lauf.status, 0) << lauf;
