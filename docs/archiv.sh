@@ -4,23 +4,24 @@
 #   bash docs/archiv.sh COMPANY ARCHIVE PRINT [kivhost options...]
 #
 # COMPANY is a company folder, ARCHIVE one of its archive folders (FIBU2025),
-# PRINT one of kontoauszuege, bilanz, profitcalc. Further words go to
+# PRINT one of kontoauszuege, journal, bilanz, profitcalc. Further words go to
 # `kivhost run`, for example `--transcript archiv.log`. The transcript is
 # printed; the exit status is kivhost's (see docs/archiv.md).
 set -euo pipefail
 
 if (($# < 3)); then
-  echo "usage: bash docs/archiv.sh COMPANY ARCHIVE kontoauszuege|bilanz|profitcalc [kivhost options...]" >&2
+  echo "usage: bash docs/archiv.sh COMPANY ARCHIVE kontoauszuege|journal|bilanz|profitcalc [kivhost options...]" >&2
   exit 2
 fi
 company=$1
 archive=$2
 case $3 in
   kontoauszuege) button=1001 ;;
+  journal) button=1002 ;;
   bilanz) button=1003 ;;
   profitcalc) button=1004 ;;
   *)
-    echo "archiv.sh: the print is kontoauszuege, bilanz or profitcalc, not \"$3\"" >&2
+    echo "archiv.sh: the print is kontoauszuege, journal, bilanz or profitcalc, not \"$3\"" >&2
     exit 2
     ;;
 esac

@@ -80,11 +80,13 @@ AppSettings AppSettings::read(const std::string& appIniPath) {
   return settings;
 }
 
-std::string AppSettings::newFileText() {
+std::string AppSettings::newFileText(const std::string& name) {
   AppSettings d;
   return "; Einstellungen der Anwendung für diesen Firmenordner\n"
          "\n"
          "[Datenbank]\n"
+         "; Name der Firma in den Kopfzeilen der Auswertungen\n"
+         "Name=" + name + "\n"
          "; {Mandant} steht für den Firmenordner. Kennwörter gehören nicht hierher,\n"
          "; sondern in die Datenquelle oder die Kennwortdatei des ODBC-Treibers.\n"
          "Connect=" + d.connectTemplate + "\n"

@@ -25,7 +25,8 @@ struct AppSettings {
   AppSettings();
   static AppSettings read(const std::string& appIniPath);
   // The text of a new company's app.ini, holding the defaults.
-  static std::string newFileText();
+  // The name is the company's as the evaluations print it ([Datenbank] Name).
+  static std::string newFileText(const std::string& name);
   // The demo company's settings: every data/demo/*.ini of the program folder,
   // in name order, added to the end of a new app.ini, and every *.user file
   // to the end of its user.ini (they continue its section "[Programm]").

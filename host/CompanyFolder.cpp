@@ -149,7 +149,7 @@ CompanyFolder CompanyFolder::create(const std::string& dir,
   fs::path building = pattern;
   try {
     CompanyFolder company(building.string() + "/");
-    writeFile(company.appIni(), AppSettings::newFileText());
+    writeFile(company.appIni(), AppSettings::newFileText(target.filename().string()));
     writeFile(company.userIni(), userIniText);
     writeFile(company.path() + "DSN.INI", dsnIniText);
     makeFolder(company.output(), fs::perms::owner_all);

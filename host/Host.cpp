@@ -6,9 +6,22 @@
 #include "AppServices.h"
 #include "CompanyDatabase.h"
 #include "HostError.h"
+#include "MessageStore.h"
 #include "ModuleConnect.h"
+#include "QuelbUsr.h"
 #include "Transcript.h"
+#include "UserDialogs.h"
 #include "WinApi.h"
+
+namespace {
+
+constexpr int kLogOnAttempts = 3;
+
+void tell(const std::string& text) {
+  Qlb__Msg(nullptr, reinterpret_cast<intptr_t>("#%s"), kiv::messageArgs(text), 0, QLB_MSG_OK);
+}
+
+}  // namespace
 
 namespace kivhost {
 
@@ -31,6 +44,12 @@ int Host::start(int32_t id, const EntryValue& launch, const EntryValue& second) 
   const ModuleRecord* module = table_.find(id);
   if (!module) throw HostError(exitNotStarted, "Das Modul " + std::to_string(id) + " steht nicht in der Modultabelle.");
   std::string what = "das Modul " + std::to_string(id) + " (" + module->name + ")";
+  if (!kiv::usr::mayStart(id)) {
+    std::string why = "Sie haben kein Recht, " + what + " zu starten. Die Rechte vergibt ein Administrator in der "
+                      "Benutzerverwaltung.";
+    tell(why);
+    throw HostError(exitNotStarted, why);
+  }
   void* entry = libraries_.entry(module->libraryPath(), module->entry, what);
 
   std::vector<intptr_t> arguments{launch.value, second.value};
@@ -68,6 +87,14 @@ int Host::call(const std::string& library, const std::string& symbol, const Argu
   return result;
 }
 
+void Host::startSession() {
+  for (const ModuleRecord& query : table_.records()) {
+    if (!query.startQuery) continue;
+    const int answer = call(query.library, "Init", ArgumentList());
+    if (answer != 0) loadModule(answer, 0, 0, false);
+  }
+}
+
 bool Host::loadModule(int32_t moduleId, intptr_t launchParam, intptr_t second, bool) {
   try {
     start(moduleId, EntryValue::fromModule(launchParam, false), EntryValue::fromModule(second, true));
@@ -88,6 +115,12 @@ void Host::allowLoad() {}
 std::string Host::moduleName(int32_t moduleId) {
   const ModuleRecord* module = table_.find(moduleId);
   return module ? module->name : std::string();
+}
+
+std::vector<int32_t> Host::moduleIds() {
+  std::vector<int32_t> ids;
+  for (const ModuleRecord& module : table_.records()) ids.push_back(module.id);
+  return ids;
 }
 
 namespace {
@@ -116,6 +149,23 @@ std::string unreadable(const std::string& folder, const std::string& reason) {
 
 }  // namespace
 
+void Host::logOn() {
+  kiv::usr::logOff();
+  if (!kiv::usr::hasUsers(database_)) return;
+  for (int attempt = 1; attempt <= kLogOnAttempts; ++attempt) {
+    std::string name, password;
+    if (!kiv::usr::logOnDialog(name, password)) throw HostError(exitFailed, "Die Anmeldung wurde abgebrochen.");
+    bool ok = kiv::usr::logOn(database_, name, password);
+    std::fill(password.begin(), password.end(), '\0');
+    if (ok) {
+      kiv::Transcript::instance().record("logon", {{"user", name}});
+      return;
+    }
+    if (attempt < kLogOnAttempts) tell("Der Benutzer oder das Kennwort stimmt nicht.");
+  }
+  throw HostError(exitFailed, "Die Anmeldung ist " + std::to_string(kLogOnAttempts) + " Mal fehlgeschlagen; der Lauf endet.");
+}
+
 void Host::openCompanyDatabase() {
   std::string error;
   if (!open(connectString_, false, error))
@@ -131,7 +181,8 @@ void Host::openCompanyDatabase() {
   if (version > newest)
     throw HostError(exitFailed, "Die Datenbank der Firma hat die Version " + std::to_string(version) +
                                     ", dieses Programm kennt nur die Versionen bis " + std::to_string(newest) + ".");
-  if (version < newest && !kiv::db::upgradeCompanyDatabase(database_, error, data))
+  // Also at the newest version: a file of a lower number may be new to it.
+  if (!kiv::db::upgradeCompanyDatabase(database_, error, data))
     throw HostError(exitFailed, "Die Datenbank der Firma kann nicht auf den Stand des Programms gebracht werden: " + error);
 }
 

@@ -35,6 +35,8 @@ class Host final : public kiv::HostServices {
   // schema; HostError(exitFailed) when it cannot. Called before any library
   // is loaded: a library that links Masterbase reads over it when attached.
   void openCompanyDatabase();
+  // When the company has users: the log-on through the desktop, three tries.
+  void logOn();
 
   // Starts the module and returns its entry's result; HostError(exitNotStarted)
   // when the id is unknown or the library or entry is missing.
@@ -42,6 +44,9 @@ class Host final : public kiv::HostServices {
   // After an entry returned: what it posted runs, as in the host's message
   // loop (a designer selection posts its run), until no message is left.
   void runPostedMessages();
+  // The start of a company session: the Init of every library the table
+  // marks as a start-up query, in id order, and the module each one names.
+  void startSession();
   // Calls a library entry that is no module (Init, Disclear, ...) with the arguments.
   int call(const std::string& library, const std::string& symbol, const ArgumentList& arguments);
 
@@ -53,6 +58,7 @@ class Host final : public kiv::HostServices {
   void allowLoad() override;
   intptr_t moduleSecondValue() override { return running_.empty() ? 0 : running_.back().second; }
   std::string moduleName(int32_t moduleId) override;
+  std::vector<int32_t> moduleIds() override;
   std::string dataPath() override { return company_.path(); }
   std::string programDir() override { return programFolder_; }
   std::string userIniPath() override { return company_.userIni(); }

@@ -42,21 +42,23 @@ void readFile(const fs::path& file, const std::string& libraryFolder, std::vecto
     if (line.empty() || line[0] == '#') continue;
     std::string origin = file.string() + ":" + std::to_string(number);
     std::vector<std::string> fields = splitTabs(line);
-    if (fields.size() != 4 && fields.size() != 5)
-      fail(origin, "erwartet vier oder fünf durch Tabulator getrennte Felder (Modulnummer, Bibliothek, Einsprung, Name"
-                   "[, Werte]), gefunden " + std::to_string(fields.size()) + ".");
+    if (fields.size() < 4 || fields.size() > 6)
+      fail(origin, "erwartet vier bis sechs durch Tabulator getrennte Felder (Modulnummer, Bibliothek, Einsprung, Name"
+                   "[, Werte[, start]]), gefunden " + std::to_string(fields.size()) + ".");
     std::optional<int32_t> id = parseModuleId(fields[0]);
     if (!id) fail(origin, "\"" + fields[0] + "\" ist keine Modulnummer.");
     if (!isPlainName(fields[1])) fail(origin, "\"" + fields[1] + "\" ist kein Bibliotheksname.");
     if (!isPlainName(fields[2])) fail(origin, "\"" + fields[2] + "\" ist kein Einsprungname.");
     if (fields[3].empty()) fail(origin, "der Name des Moduls fehlt.");
     int values = ModuleRecord::defaultValues;
-    if (fields.size() == 5) {
+    if (fields.size() >= 5) {
       if (fields[4].size() != 1 || fields[4][0] < '0' || fields[4][0] > '2')
         fail(origin, "\"" + fields[4] + "\" ist keine Zahl der Werte (0, 1 oder 2).");
       values = fields[4][0] - '0';
     }
-    out.push_back({*id, fields[1], fields[2], fields[3], values, libraryFolder, origin});
+    if (fields.size() == 6 && fields[5] != "start")
+      fail(origin, "\"" + fields[5] + "\" im sechsten Feld: dort steht nur \"start\" (eine Startabfrage).");
+    out.push_back({*id, fields[1], fields[2], fields[3], values, fields.size() == 6, libraryFolder, origin});
   }
 }
 

@@ -19,6 +19,9 @@ struct ModuleRecord {
   // when it has none.
   static constexpr int defaultValues = 1;
   int values = defaultValues;
+  // A start-up query: when a company session starts, the host asks the
+  // library's Init which module to open (the table's sixth field "start").
+  bool startQuery = false;
   std::string libraryFolder;  // where lib<library>.so is looked for, ending in '/'
   std::string origin;         // "file:line", for messages
   std::string libraryPath() const { return libraryFolder + "lib" + library + ".so"; }

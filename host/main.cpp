@@ -14,6 +14,7 @@
 #include "HostError.h"
 #include "Integer.h"
 #include "ModuleTable.h"
+#include "QlbIni.h"
 #include "Lfn.h"
 #include "QuelbEd.h"
 #include "ScriptedDesktop.h"
@@ -33,6 +34,8 @@ const char usage[] =
     "      startet das Modul mit der Anwendungsmodulnummer MODUL auf der Firma\n"
     "  kivhost call ORDNER BIBLIOTHEK EINSPRUNG [WERT...] [--script DATEI] [--today JJJJ-MM-TT] [--transcript DATEI]\n"
     "      ruft einen Einsprung einer Bibliothek auf, der kein Modul ist (Init, ...)\n"
+    "  kivhost start ORDNER [--script DATEI] [--today JJJJ-MM-TT] [--transcript DATEI]\n"
+    "      beginnt die Arbeit mit der Firma: fragt die Startabfragen und öffnet, was fällig ist\n"
     "  kivhost serve ORDNER [--port N] [--today JJJJ-MM-TT] [--transcript DATEI] [--record DATEI]\n"
     "      zeigt den Desktop der Firma im Browser auf diesem Rechner (nur 127.0.0.1)\n"
     "  kivhost modules\n"
@@ -63,6 +66,7 @@ int runOnCompany(const std::string& dir, const SessionOptions& options, Work wor
   try {
     Session session(host, settings, options);
     host.openCompanyDatabase();
+    host.logOn();
     work(host);
     session.finish();
     if (!host.connectionLost().empty()) throw HostError(exitFailed, host.connectionLost());
@@ -96,6 +100,8 @@ int commandInit(const std::vector<std::string>& words) {
     if (demo) {
       AppSettings::appendDemoSettings(building.appIni(), kiv::programFolder() + "data/demo");
       AppSettings::appendDemoSettings(building.userIni(), kiv::programFolder() + "data/demo", ".user");
+      // The demo's evaluations carry the name of its company, not of its folder.
+      QlbIni(building.appIni().c_str(), "Datenbank").WriteStr("Name", "Lindner Bürotechnik");
     }
     std::string connect = AppSettings::read(building.appIni()).connectString(building.path());
     if (!kiv::db::createCompanyDatabase(connect, demo, error, kiv::programFolder() + "data"))
@@ -134,14 +140,21 @@ int commandCall(const std::vector<std::string>& words) {
                       [&](Host& host) { host.call(line.positional[1], line.positional[2], arguments); });
 }
 
+int commandStart(const std::vector<std::string>& words) {
+  CommandLine line = CommandLine::parse(words, sessionOptions, {});
+  if (line.positional.size() != 1) throw HostError(exitUsage, usage);
+  return runOnCompany(line.positional[0], sessionOptionsOf(line), [](Host& host) { host.startSession(); });
+}
+
 int commandModules(const std::vector<std::string>& words) {
   CommandLine line = CommandLine::parse(words, {}, {});
   if (!line.positional.empty()) throw HostError(exitUsage, usage);
   ModuleTable table = ModuleTable::read(ModuleTable::standardSources(kiv::programFolder()));
-  // The fifth field only where a row sets it, so that each line reads back as the row it came from.
+  // The fifth and sixth field only where a row sets them, so that each line reads back as the row it came from.
   for (const ModuleRecord& module : table.records()) {
     std::printf("%d\t%s\t%s\t%s", module.id, module.library.c_str(), module.entry.c_str(), module.name.c_str());
-    if (module.values != ModuleRecord::defaultValues) std::printf("\t%d", module.values);
+    if (module.values != ModuleRecord::defaultValues || module.startQuery) std::printf("\t%d", module.values);
+    if (module.startQuery) std::printf("\tstart");
     std::printf("\n");
   }
   return exitOk;
@@ -161,6 +174,7 @@ int main(int argc, char** argv) {
     if (command == "init") return commandInit(words);
     if (command == "run") return commandRun(words);
     if (command == "call") return commandCall(words);
+    if (command == "start") return commandStart(words);
     if (command == "modules") return commandModules(words);
     if (command == "serve") return commandServe(words);
     if (command == "help" || command == "--help") {

@@ -67,6 +67,10 @@ echo "Umsatzsteuer-Voranmeldung für das 4. Quartal (docs/auswertungen.md):"
 build/bin/kivhost run "$company" 10304 --script docs/ustva.kivs --today 2026-12-31 | grep -v " field=_BILD "
 
 echo
+echo "Gewinn- und Verlustrechnung für das 4. Quartal:"
+build/bin/kivhost run "$company" 10303 --script docs/guv.kivs --today 2026-12-31 | grep -E "^(print|file-written)"
+
+echo
 echo "Kontoauszüge der Perioden 11 bis 12 (docs/kontoauszuege.kivs):"
 build/bin/kivhost run "$company" 10301 --script docs/kontoauszuege.kivs --today 2026-12-31 |
   sed -n 's/^print .*title="\([^"]*\)" pages=\([0-9]*\) file=\(.*\)$/  \1: \2 Seite(n), \3/p'

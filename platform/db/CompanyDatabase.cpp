@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -164,9 +165,30 @@ int newestSchemaVersion(const std::string& dataDir, std::string* error) {
   return files.empty() ? 0 : files.back().version;
 }
 
+namespace {
+
+// The versions recorded in the database, each file applied once.
+std::set<int> recordedVersions(CDatabase& db) {
+  class VersionSet : public CRecordset {
+   public:
+    explicit VersionSet(CDatabase* db) : CRecordset(db) {}
+    void DoFieldExchange(CFieldExchange* pFX) override { RFX_Long(pFX, "v", version); }
+    long version = 0;
+  };
+  std::set<int> versions;
+  VersionSet set(&db);
+  set.Open(CRecordset::snapshot, "SELECT version FROM kiv_schema_version", CRecordset::readOnly);
+  for (; !set.IsEOF(); set.MoveNext()) versions.insert(static_cast<int>(set.version));
+  return versions;
+}
+
+}  // namespace
+
+// Every file whose version the database has not recorded, in number order:
+// the files are numbered ahead for the changes under way, and one of a lower
+// number may come after a higher one is applied.
 bool upgradeCompanyDatabase(CDatabase& db, std::string& error, const std::string& dataDir) {
-  int current = schemaVersion(db);
-  if (current < 0) {
+  if (schemaVersion(db) < 0) {
     error = "Die Version der Datenbank kann nicht gelesen werden.";
     return false;
   }
@@ -177,15 +199,22 @@ bool upgradeCompanyDatabase(CDatabase& db, std::string& error, const std::string
     return false;
   }
   if (!numbersFit(files, error)) return false;
+  std::set<int> applied;
+  try {
+    if (schemaVersion(db) > 0) applied = recordedVersions(db);
+  } catch (const CDBException& e) {
+    error = "Die Versionen der Datenbank können nicht gelesen werden: " + e.m_strError.str();
+    return false;
+  }
   for (const ScriptFile& file : files) {
-    if (file.version <= current) continue;
+    if (applied.contains(file.version)) continue;
     std::string text;
     if (!readFile(file.path, text, error)) return false;
     std::vector<std::string> statements = splitSqlScript(text);
     statements.push_back("INSERT INTO kiv_schema_version (version, file) VALUES (" + std::to_string(file.version) +
                          ", " + SqlQuote(file.path.filename().string().c_str()).str() + ")");
     if (!runStatements(db, statements, file.path.filename().string(), error)) return false;
-    current = file.version;
+    applied.insert(file.version);
   }
   return true;
 }

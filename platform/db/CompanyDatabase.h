@@ -2,7 +2,7 @@
 // The business database of a company: created from the versioned schema
 // files in data/schema (NNN_name.sql, applied in number order, each in one
 // transaction and recorded in kiv_schema_version), upgraded by applying the
-// files newer than the recorded version, and filled with the demo company
+// files it has not recorded, and filled with the demo company
 // from data/demo on request.
 #include <string>
 
@@ -26,8 +26,9 @@ int schemaVersion(CDatabase& db, std::string* error = nullptr);
 // -1 when a file's number is too large for a version (`error` says which).
 int newestSchemaVersion(const std::string& dataDir = std::string(), std::string* error = nullptr);
 
-// Applies every schema file newer than the database's version. False with a
-// message when a file fails; the versions applied before it stay.
+// Applies every schema file whose version the database has not recorded, in
+// number order. False with a message when a file fails; the versions applied
+// before it stay.
 bool upgradeCompanyDatabase(CDatabase& db, std::string& error, const std::string& dataDir = std::string());
 
 // The demo company (data/demo/*.sql) in one transaction.

@@ -335,8 +335,9 @@ bool eval(const Node& n, const Job& job, bool fields, Value& out, std::string& e
       out = n.constant;
       return true;
     case Node::Kind::Name: {
-      const Definition* d = job.definitions.variable(n.name);
-      if (!d && fields) d = job.definitions.field(n.name);
+      // Where fields count (a table line), a name that is both is the field: the row's value.
+      const Definition* d = fields ? job.definitions.field(n.name) : nullptr;
+      if (!d) d = job.definitions.variable(n.name);
       if (!d) {
         error = "der Name \"" + n.name + "\" ist nicht mehr definiert";
         return false;

@@ -2,11 +2,16 @@
 // The one open job of the process and what it has defined. The definitions
 // are also the view tests take of a job (kiv::report::definitions).
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ReportEngine.h"
+
+namespace kiv::report {
+struct PrintRun;
+}
 
 namespace kiv::report {
 
@@ -49,6 +54,11 @@ struct Job {
   LL_NOTIFICATION callback = nullptr;
   JobDefinitions definitions;
   std::string expressionError;  // of the last parse that failed
+  std::string printerName, printerPort;  // chosen for the print; empty: the company's default printer
+  std::string previewPath;
+  std::string previewFile;  // the last preview written, and its pages
+  int previewPages = 0;
+  std::shared_ptr<PrintRun> print;  // while a print runs
 };
 
 // The open job of that handle; null for any other handle.

@@ -5,6 +5,7 @@
 // Results below 0 are the engine's error codes (LL_ERR_...).
 #include <cstdint>
 
+#include "gdi_types.h"
 #include "win_types.h"
 
 using HLLEXPR = void*;
@@ -76,3 +77,52 @@ int LlExprErrorA(int job, char* buffer, unsigned size);
 // for none), booleans True or False.
 int LlExprEvaluate(int job, HLLEXPR expression, char* buffer, unsigned size);
 void LlExprFree(int job, HLLEXPR expression);
+
+// Printing. The project is read and checked against the job's definitions
+// first (LL_ERR_NO_PROJECT, LL_ERR_BAD_PROJECTFILE, LL_ERR_BAD_EXPRESSION,
+// LL_ERR_ONLY_ONE_TABLE, LL_ERR_UNKNOWN_SORTORDER, also written to the
+// transcript as report-error). Flags: 0x100 the job's printer, 0x200 the
+// preview file in the preview folder.
+inline constexpr unsigned LL_BOXTYPE_PRINTER = 0x100;
+inline constexpr unsigned LL_BOXTYPE_PREVIEW = 0x200;
+inline constexpr int LL_WRN_REPEAT_DATA = -998;  // the line did not fit: a new page, and the same line again
+int LlPrintWithBoxStartA(int job, unsigned projectType, const char* projectFile, unsigned flags, int boxType,
+                         HWND parent, const char* title);
+// Ends the page being filled (with the foot lines) and begins the next one.
+int LlPrint(int job);
+// The table's data line with the fields as defined now.
+int LlPrintFields(int job);
+int LlPrintEnd(int job, int reserved);
+int LlPrintAbort(int job);
+int LlPrintSetBoxTextA(int job, const char* text, int percent);
+int LlPrintIsVariableUsed(int job, const char* name);
+int LlPrintIsFieldUsed(int job, const char* name);
+int LlPrintEnableObjectA(int job, const char* name, bool enable);
+int LlPrintWillMatchFilter(int job);
+int LlPrintGetSortOrderA(int job, char* buffer, unsigned size);
+int LlPrintGetGroupingA(int job, char* buffer, unsigned size);
+int LlPrintSetOption(int job, int option, intptr_t value);
+intptr_t LlPrintGetOption(int job, int option);
+int LlPrintGetPrinterInfoA(int job, char* name, unsigned nameSize, char* port, unsigned portSize);
+int LlPrintOptionsDialogA(int job, HWND parent, const char* title);
+int LlPrinterSetupA(int job, HWND parent, unsigned projectType, const char* projectFile);
+// Characters the last LlPrintFields printed of the field (an empty name: of
+// the column that went on over the page); -1 when it printed it whole.
+int LlPrintGetFieldCharsPrintedA(int job, const char* object, const char* field);
+
+// The record of a group header or footer handed to the callback (23, 24).
+struct scLlGroup {
+  HDC refDC;
+  HDC paintDC;
+  RECT paintRect;  // top down to the room of the foot lines; the callback writes the bottom back
+  void* font;      // the engine's font (LlPrintSelectFont selects it again)
+  int keepFree;    // a data line's height
+  bool draw;       // false: measure only
+};
+int LlPrintBeginGroup(int job, intptr_t param, void* reserved);
+int LlPrintEndGroup(int job, intptr_t param, void* reserved);
+int LlPrintSelectFont(int job, HDC dc);
+
+int LlPreviewSetTempPathA(int job, const char* path);
+int LlPreviewDisplayA(int job, const char* projectFile, const char* path, HWND parent);
+int LlPreviewDeleteFilesA(int job, const char* projectFile, const char* path);

@@ -5,6 +5,7 @@
 // information, today) is state of the runtime that the host sets.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CDatabase;
 
@@ -32,6 +33,8 @@ class HostServices {
   virtual intptr_t moduleSecondValue() { return 0; }
   // The module's name as the module table gives it; empty when unknown.
   virtual std::string moduleName(int32_t moduleId) = 0;
+  // The application modules of the module table, by id.
+  virtual std::vector<int32_t> moduleIds() { return {}; }
 
   virtual std::string dataPath() = 0;      // the company folder, ending in '/'
   virtual std::string programDir() = 0;    // where kivhost, the libraries and data/ are, ending in '/'

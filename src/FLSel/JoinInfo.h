@@ -27,8 +27,8 @@ struct USER_PREFS {
 
 class KIV_EXPORT JoinInfo : public QlbIni {
  public:
-  static constexpr int kSortCount = 20;
-  static constexpr int kProcTableSize = 31;  // member functions of this interface
+  // Enumerators, so that no constant becomes a symbol of the library.
+  enum : int { kSortCount = 20, kProcTableSize = 31 };  // sort expressions; member functions of this interface
 
   explicit JoinInfo(const char* file = "");
   JoinInfo(JoinInfo& other);

@@ -20,9 +20,7 @@ struct VAR_INFO {
 
 class KIV_EXPORT TableInfo {
  public:
-  static constexpr int kMaxTables = 17;
-  static constexpr int kNameSize = 31;
-  static constexpr int kFieldNameSize = 42;
+  enum : int { kMaxTables = 17, kNameSize = 31, kFieldNameSize = 42 };
 
   int32_t numTables = 0;
   char tableName[kMaxTables][kNameSize] = {};

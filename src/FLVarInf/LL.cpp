@@ -2,10 +2,16 @@
 
 #include <cstring>
 
+#include <algorithm>
+#include <string>
+
 #include "FLSel.h"
+#include "Messages.h"
+#include "QlbWindowHelpers.h"
 #include "QuelbRtl.h"
 #include "ReportEngine.h"
 #include "StaticHiLo.h"
+#include "Utf8.h"
 
 int LL::language = 0;
 int LL::dlgStyle = 10;
@@ -137,6 +143,7 @@ bool LL::Open(QlbStat& stat, HWND parent, JOBTYPE type, QLB_FLP_DEVICE outputDev
 
 void LL::Close() {
   if (job < 0) return;
+  PrintEnd();
   LlSetNotificationCallback(job, nullptr);
   LlJobClose(job);
   job = -1;
@@ -149,6 +156,115 @@ bool LL::FileDlg(char (*file)[260]) {
 }
 
 long LL::GroupingCallback(bool, scLlGroup*) { return 2; }
+
+bool LL::PrintStart(const char* file) {
+  unsigned flags = device == QLB_FLP_DEVICE_PREVIEW || device == QLB_FLP_DEVICE_FILE ? LL_BOXTYPE_PREVIEW
+                                                                                      : LL_BOXTYPE_PRINTER;
+  PrintEnd();
+  kiv::copyBounded(projectFile, sizeof projectFile, file ? file : "");
+  if (HandleError(LlPrintWithBoxStartA(job, static_cast<unsigned>(engineType), projectFile, flags, 1, parentWindow,
+                                       title)))
+    return false;
+  printStarted = true;
+  return true;
+}
+
+bool LL::PrintPrepare(int count, long number) {
+  LlPrintGetPrinterInfoA(job, printerName, sizeof printerName, printerPort, sizeof printerPort);
+  if (device == QLB_FLP_DEVICE_PREVIEW) {
+    copies = 1;
+    GetTempPathA(sizeof previewFolder, previewFolder);
+    LlPreviewSetTempPathA(job, previewFolder);
+  } else if (device == QLB_FLP_DEVICE_FILE) {
+    static char outputDir[40];
+    if (!outputDir[0]) Qlb_IniAppValue("OutputDir", "Output", outputDir, sizeof outputDir, nullptr);
+    char folder[260];
+    if (!outputFile[0]) {
+      Qlb_LfnNameMake(folder, Qlb_AppDataPath(), outputDir, nullptr);
+      Qlb_LfnDirCreate(folder);
+    } else {
+      Qlb_LfnNameSplit(outputFile, folder, nullptr, nullptr);
+    }
+    char name[260];
+    Qlb_LfnNameSplit(projectFile, nullptr, name, nullptr);
+    // Our file output is a PDF, which a viewer opens by its extension.
+    char proposal[260];
+    Qlb_LfnNameMake(proposal, folder, name, "pdf");
+    if (!Qlb_LfnDlgSave(proposal, nullptr, parentWindow, "Ausgabedatei", "PDF-Dateien (*.pdf)|*.pdf|")) return false;
+    copies = 1;
+    kiv::copyBounded(outputFile, sizeof outputFile, proposal);
+    kiv::copyBounded(previewFolder, sizeof previewFolder, proposal);
+    LlPreviewSetTempPathA(job, proposal);
+  }
+  total = count;
+  bool preview = device == QLB_FLP_DEVICE_PREVIEW;
+  if (jobType == JOBTYPE_FORM)
+    progressText = Qlb_ModMsgSprintf(preview ? kMsgFormPreview : kMsgFormPrint, static_cast<int32_t>(number),
+                                     printerName, printerPort);
+  else
+    progressText = Qlb_ModMsgSprintf(preview ? kMsgListPreview : kMsgListPrint, printerName, printerPort);
+  return true;
+}
+
+bool LL::PrintOptionsDialog(const char* text, long a, long b) {
+  std::string caption;
+  if (jobType == JOBTYPE_FORM && text) caption = Qlb_ModMsgSprintf(kMsgFormOptionsText, text, static_cast<int32_t>(a), static_cast<int32_t>(b));
+  else if (jobType == JOBTYPE_FORM) caption = Qlb_ModMsgSprintf(kMsgFormOptions, static_cast<int32_t>(a), static_cast<int32_t>(b));
+  else if (jobType == JOBTYPE_LIST) caption = Qlb_ModMsgSprintf(kMsgListOptions, Qlb_LfnNameOut(projectFile, 40));
+  else if (jobType == JOBTYPE_LABEL) caption = Qlb_ModMsgSprintf(kMsgLabelOptions, Qlb_LfnNameOut(projectFile, 40));
+  else Qlb__MsgErr("FLVarInf\\LL", 311, "#Interner Fehler: unbekannte Projektart.", nullptr, 0);
+  PrintSetFirstPage();
+  LlPrintSetOption(job, 1, -32768);
+  LlPrintSetOption(job, 0, device == QLB_FLP_DEVICE_PRINTER ? copies : -32768);
+  if (HandleError(LlPrintOptionsDialogA(job, parentWindow, caption.c_str()))) return false;
+  copies = static_cast<int>(LlPrintGetOption(job, 0));
+  PrintSetFirstPage();
+  return true;
+}
+
+void LL::PrintEnd() {
+  if (!printStarted) return;
+  LlPrintEnd(job, 0);
+  printStarted = false;
+}
+
+void LL::PrintAbort() {
+  if (!printStarted) return;
+  LlPrintAbort(job);
+  printStarted = false;
+}
+
+void LL::PrintProgress(int n) {
+  int percent = total > 0 ? std::min(n * 100 / total, 100) : 100;
+  LlPrintSetBoxTextA(job, progressText, percent);
+}
+
+void LL::PrintSetFirstPage() {
+  LlPrintSetOption(job, 5, 1);
+  LlPrintSetOption(job, 1, 1);
+}
+
+bool LL::PrintIsVariableUsed(const char* name) { return LlPrintIsVariableUsed(job, name) > 0; }
+bool LL::PrintIsFieldUsed(const char* name) { return LlPrintIsFieldUsed(job, name) > 0; }
+
+bool LL::PrinterSetup() {
+  return !HandleError(LlPrinterSetupA(job, parentWindow, static_cast<unsigned>(engineType), projectFile));
+}
+
+int LL::PrintGetConvFactor() { return LlPrintGetOption(job, 4) == 0 ? 100 : 245; }
+
+void LL::PrintEnableObject(const char* name, bool enable, bool apply) {
+  if (apply) LlPrintEnableObjectA(job, (std::string(":") + name).c_str(), enable);
+}
+
+int LL::PrintWillMatchFilter() {
+  int r = LlPrintWillMatchFilter(job);
+  if (r < 0) {
+    HandleError(r);
+    return 2;
+  }
+  return r == 1 ? 1 : 0;
+}
 
 bool LL::DefineVarField(bool asField, const char* name, const char* contents, long type) {
   return asField ? DefineField(name, contents, type) : DefineVariable(name, contents, type);

@@ -25,6 +25,21 @@ class KIV_EXPORT LL {
   bool IsOpen() const { return job >= 0; }
   bool FileDlg(char (*file)[260]);
 
+  // A print with progress box on the job's device.
+  bool PrintStart(const char* projectFile);
+  bool PrintPrepare(int total, long number);
+  bool PrintOptionsDialog(const char* text, long a, long b);
+  void PrintEnd();
+  void PrintAbort();
+  void PrintProgress(int n);
+  void PrintSetFirstPage();
+  bool PrintIsVariableUsed(const char* name);
+  bool PrintIsFieldUsed(const char* name);
+  bool PrinterSetup();
+  int PrintGetConvFactor();
+  void PrintEnableObject(const char* name, bool enable, bool apply);
+  int PrintWillMatchFilter();
+
   // The engine asks for a group header (first) or footer; 2: go on.
   virtual long GroupingCallback(bool first, scLlGroup* group);
 
@@ -58,7 +73,7 @@ class KIV_EXPORT LL {
   char projectFile[260] = {};
   char outputFile[260] = {};
   char previewFolder[260] = {};
-  const char* progressText = nullptr;
+  CString progressText;
   HWND hiddenParent = nullptr;
 
  private:

@@ -12,9 +12,7 @@
 
 class KIV_EXPORT VarInfo : public JoinInfo, public virtual LL {
  public:
-  static constexpr int kMaxDefined = 255;
-  static constexpr int kMaxRead = 765;
-  static constexpr int kColumnSums = 15;
+  enum : int { kMaxDefined = 255, kMaxRead = 765, kColumnSums = 15 };
 
   VarInfo(JoinInfo& entry, bool print);
   ~VarInfo() override;

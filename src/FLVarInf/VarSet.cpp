@@ -122,3 +122,8 @@ void VarSet::DoBulkFieldExchange(CFieldExchange* pFX) {
                  static_cast<UINT>(v.size), 0);
   }
 }
+
+const char* VarSet::LookAhead(const VAR_INFO& column) const {
+  if (!rows_ || !column.data || column.data < rows_ || column.data >= rows_ + rowSize_) return nullptr;
+  return column.data + rowSize_ + 50;
+}

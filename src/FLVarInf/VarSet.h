@@ -22,6 +22,8 @@ class KIV_EXPORT VarSet : public QlbDBRecSet {
   void DoBulkFieldExchange(CFieldExchange* pFX) override;
 
   bool EscapeScan() const { return escapeScan_; }
+  // The column's value in the look-ahead row (the row fetched after the current one).
+  const char* LookAhead(const VAR_INFO& column) const;
 
  protected:
   bool AllocBuffers();

@@ -5,12 +5,14 @@
 #include "AppGetConnect.h"
 #include "Chartbase.h"
 #include "Connect.h"
+#include "FLSel.h"
 #include "QlbDBInfo.h"
 #include "StaticHiLo.h"
 #include "resource.h"
 
 BEGIN_MESSAGE_MAP(YearstoreDlg, QlbAppDlg)
   ON_BN_CLICKED(IDC_YS_KONTOAUSZUEGE, OnKontoauszuege)
+  ON_BN_CLICKED(IDC_YS_JOURNAL, OnJournal)
   ON_BN_CLICKED(IDC_YS_BILANZ, OnBilanz)
   ON_BN_CLICKED(IDC_YS_PROFITCALC, OnProfitcalc)
 END_MESSAGE_MAP()
@@ -67,7 +69,7 @@ bool YearstoreDlg::ArchivListe() {
     Qlb_ModMsg("Für diesen Mandanten existieren keine Fibu-Archive.");
     return false;
   }
-  for (int id : {IDC_YS_KONTOAUSZUEGE, IDC_YS_BILANZ, IDC_YS_PROFITCALC})
+  for (int id : {IDC_YS_KONTOAUSZUEGE, IDC_YS_JOURNAL, IDC_YS_BILANZ, IDC_YS_PROFITCALC})
     if (CWnd* knopf = GetDlgItem(id)) knopf->EnableWindow(TRUE);
   // Revenue-surplus accounting knows no balance sheet and no profit and loss.
   if (Kiv_KonsIsFB())
@@ -76,17 +78,27 @@ bool YearstoreDlg::ArchivListe() {
   return true;
 }
 
-void YearstoreDlg::OnKontoauszuege() { Drucken(KIV_MODUL_KONTOAUSZUEGE); }
-void YearstoreDlg::OnBilanz() { Drucken(KIV_MODUL_BILANZ); }
-void YearstoreDlg::OnProfitcalc() { Drucken(KIV_MODUL_PROFITCALC); }
-
-// The started module has ended when the start returns; its result is not
-// looked at.
-void YearstoreDlg::Drucken(long modul) {
+// The started module or print worker has ended when the start returns; its
+// result is not looked at.
+template <class Druck>
+void YearstoreDlg::Drucken(Druck druck) {
   if (!SwitchConnection(true)) return;
   Qlb_AppModAllowLoad();
-  Qlb_AppModLoad(modul, 1, 0, false);
+  druck();
   SwitchConnection(false);
+}
+
+void YearstoreDlg::OnKontoauszuege() {
+  Drucken([] { Qlb_AppModLoad(KIV_MODUL_KONTOAUSZUEGE, 1, 0, false); });
+}
+void YearstoreDlg::OnJournal() {
+  Drucken([this] { Qlb_FLPrintList(this, "Journal.l13", QLB_FLP_DEVICE_NONE); });
+}
+void YearstoreDlg::OnBilanz() {
+  Drucken([] { Qlb_AppModLoad(KIV_MODUL_BILANZ, 1, 0, false); });
+}
+void YearstoreDlg::OnProfitcalc() {
+  Drucken([] { Qlb_AppModLoad(KIV_MODUL_PROFITCALC, 1, 0, false); });
 }
 
 bool YearstoreDlg::SwitchConnection(bool toArchive) {

@@ -18,14 +18,16 @@ class YearstoreDlg : public QlbAppDlg {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
   void OnKontoauszuege();
+  void OnJournal();
   void OnBilanz();
   void OnProfitcalc();
   DECLARE_MESSAGE_MAP()
 
  private:
   bool ArchivListe();
-  // Starts the evaluation module on the archive.
-  void Drucken(long modul);
+  // Runs the print on the archive and switches back.
+  template <class Druck>
+  void Drucken(Druck druck);
 
   char m_Connect[2048] = {};
   char m_Saved[2048] = {};

@@ -34,8 +34,11 @@ class Database : public kivtest::CompanyTest {
 TEST_F(Database, OpenBeforeTheLibraryIsAttachedAndRestoredAfterAModuleClosedIt) {
   auto run = runKivhost({"run", company, "90010"});
   ASSERT_EQ(run.status, 0) << run.err;
-  // One row per schema version applied by init.
-  const std::string versions = std::to_string(kiv::db::newestSchemaVersion(std::string(KIV_SOURCE_DIR) + "/data"));
+  // One row per schema file applied by init.
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(KIV_SOURCE_DIR) + "/data/schema"))
+    files += entry.path().extension() == ".sql";
+  const std::string versions = std::to_string(files);
   std::vector<std::string> expected{
       "probe attach=Hostattach rows=" + versions,
       "module-start id=90010 param=0 second=0",

@@ -46,7 +46,8 @@ TEST(Modules, MalformedTableNamesFileAndLine) {
   };
   const Case cases[] = {
       {"70001\tErste\tInit\n", "Fehler.tsv:1: erwartet vier"},
-      {"# ok\n70001\tErste\tInit\tName\t0\textra\n", "Fehler.tsv:2: erwartet vier oder fünf"},
+      {"# ok\n70001\tErste\tInit\tName\t0\tstart\textra\n", "Fehler.tsv:2: erwartet vier bis sechs"},
+      {"70001\tErste\tInit\tName\t0\textra\n", "\"extra\" im sechsten Feld"},
       {"70001\tErste\tInit\tName\t3\n", "\"3\" ist keine Zahl der Werte"},
       {"70001\tErste\tInit\tName\t\n", "\"\" ist keine Zahl der Werte"},
       {"siebzig\tErste\tInit\tName\n", "\"siebzig\" ist keine Modulnummer"},

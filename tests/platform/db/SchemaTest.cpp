@@ -16,7 +16,26 @@ TEST_F(SchemaTest, ANewDatabaseGetsTheNewestSchemaAndAnUpgradeChangesNothingMore
   EXPECT_GE(newest, 1);
   EXPECT_EQ(kiv::db::schemaVersion(db), newest);
   applySchema();
-  EXPECT_EQ(QlbDBCountSet(&db, "kiv_schema_version").GetNumRecords(), newest);
+  long files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(KIV_SOURCE_DIR) + "/data/schema"))
+    files += entry.path().extension() == ".sql";
+  EXPECT_EQ(QlbDBCountSet(&db, "kiv_schema_version").GetNumRecords(), files);
+}
+
+TEST_F(SchemaTest, AFileOfALowerNumberThatComesLaterIsStillApplied) {
+  std::string data = dir + "/data";
+  std::filesystem::create_directories(data + "/schema");
+  std::filesystem::copy_file(std::string(KIV_SOURCE_DIR) + "/data/schema/001_base.sql", data + "/schema/001_base.sql");
+  std::ofstream(data + "/schema/005_later.sql") << "CREATE TABLE Spaeter (Nr INTEGER PRIMARY KEY);\n";
+  std::string error;
+  ASSERT_TRUE(kiv::db::upgradeCompanyDatabase(db, error, data)) << error;
+  std::ofstream(data + "/schema/003_between.sql") << "CREATE TABLE Dazwischen (Nr INTEGER PRIMARY KEY);\n";
+  ASSERT_TRUE(kiv::db::upgradeCompanyDatabase(db, error, data)) << error;
+  EXPECT_EQ(QlbDBCountSet(&db, "Dazwischen").GetNumRecords(), 0) << "the table is there";
+  EXPECT_EQ(QlbDBCountSet(&db, "kiv_schema_version").GetNumRecords(), 3);
+  EXPECT_EQ(kiv::db::schemaVersion(db), 5);
+  ASSERT_TRUE(kiv::db::upgradeCompanyDatabase(db, error, data)) << error;
+  EXPECT_EQ(QlbDBCountSet(&db, "kiv_schema_version").GetNumRecords(), 3) << "each file once";
 }
 
 TEST_F(SchemaTest, AnUpgradeAppliesOnlyNewerFilesAndStopsAtAFailingOne) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Job.h"
+#include "kivtest/TempDir.h"
 #include "ProjectFile.h"
 #include "ReportEngine.h"
 
@@ -47,12 +48,9 @@ class ProjectTest : public ::testing::Test {
       LlDefineFieldExtA(job, f, "1", LL_NUMERIC, nullptr);
     LlDefineSortOrderA(job, "Buchungsperiode", "Buchungsperiode");
     LlDefineGroupingA(job, "Buchungsperiode", "5_2_M", "2 Stellen (mit Seitenumbruch)");
-    path = std::string(::testing::TempDir()) + "projekt.l13";
+    path = temp / "projekt.l13";
   }
-  void TearDown() override {
-    LlJobClose(job);
-    std::remove(path.c_str());
-  }
+  void TearDown() override { LlJobClose(job); }
   void write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
   // "ok", or the code, line and text of the first error.
   std::string readAndCheck(const std::string& text) {
@@ -65,6 +63,7 @@ class ProjectTest : public ::testing::Test {
     return "ok";
   }
 
+  kivtest::TempDir temp;
   int job = 0;
   std::string path;
 };

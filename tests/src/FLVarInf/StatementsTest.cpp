@@ -108,3 +108,22 @@ TEST_F(Statements, TheShippedLayoutsPassTheCheck) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(Statements, RowsFollowEachOtherThroughTheLookAhead) {
+  auto plan = define(-14, true);
+  ASSERT_TRUE(plan);
+  VarSet& set = *plan->dataSet;
+  ASSERT_TRUE(set.Open(plan->vars, plan->definedCount, plan->sums, plan->select, plan->filter));
+  VAR_INFO* nr = plan->VarInfoFromName("Nr", 0);
+  std::vector<long> seen;
+  set.PrepareBuffersForFetch();
+  for (int i = 0; i < 3; ++i) {
+    long v = 0;
+    set.MoveNext();
+    set.PrepareBuffersForFetch();
+    seen.push_back(plan->GetVal(nr, v));
+  }
+  EXPECT_THAT(seen, ElementsAre(2, 3, 4));
+}
+}  // namespace

@@ -86,6 +86,17 @@ TEST(Yearstore, EachPrintRunsOnTheArchiveReadOnlyAndTheCompanysConnectionComesBa
   EXPECT_EQ(sonde(result.lines, "nachher"), "probe id=nachher launch=0 " + firma);
 }
 
+TEST(Yearstore, TheJournalListIsPrintedFromTheArchive) {
+  kivtest::Company demo(kivtest::Company::demo);
+  auto result = lauf(demo, {viewer, drucke(1002), schliessen});
+  ASSERT_EQ(result.status, 0) << result;
+  EXPECT_THAT(result.lines, Contains(AllOf(StartsWith("probe worker=1011 file="), HasSubstr("Journal.l13")))) << result;
+  std::string zeile = sonde(result.lines, "1011");
+  EXPECT_THAT(zeile, AllOf(HasSubstr(demo.folder() + "/FIBU2025/kiv.db"), HasSubstr("jahr=2025 journal=13 write=readonly")))
+      << zeile;
+  EXPECT_THAT(sonde(result.lines, "nachher"), HasSubstr("database=" + demo.folder() + "/kiv.db jahr=2026"));
+}
+
 TEST(Yearstore, RevenueSurplusClientsHaveNoBalanceSheetAndNoProfitAndLoss) {
   kivtest::Company demo(kivtest::Company::demo);
   demo.sql("UPDATE Konstanten SET EinnahmeUeberschuss = 1 WHERE Nr = 0;");

@@ -218,7 +218,8 @@ TEST(Periodenwechsel, TheBatchScriptOfTheDocumentationPurgesTheDemoCompany) {
   EXPECT_THAT(demo.rows("SELECT Nr || '/' || Jahr FROM BeRechnung1 WHERE Jahr < 2026"), ElementsAre("3/2024"));
   // the invoices of 2026 that the daily closing books
   EXPECT_EQ(demo.value("SELECT count(*) FROM Rechnung1 WHERE Jahr = 2026"), "9");
-  EXPECT_EQ(demo.value("SELECT count(*) FROM BeRechnung1 WHERE Jahr = 2026"), "6");
+  // and the open purchase invoice the reminder reports
+  EXPECT_EQ(demo.value("SELECT count(*) FROM BeRechnung1 WHERE Jahr = 2026"), "7");
   EXPECT_EQ(demo.value("SELECT count(*) FROM Artikel WHERE AnzahlPeriode + UmsatzPeriode + AnzahlJahr + UmsatzJahr <> 0"),
             "0");
 }

@@ -8,6 +8,7 @@
 #include "AppGetConnect.h"
 #include "AppServices.h"
 #include "CDatabase.h"
+#include "JoinInfo.h"
 #include "QlbDBCountSet.h"
 #include "QlbDBInfo.h"
 #include "Transcript.h"
@@ -60,6 +61,16 @@ extern "C" KIV_EXPORT int Probe_Bilanz(intptr_t launch) {
 
 extern "C" KIV_EXPORT int Probe_Profitcalc(intptr_t launch) {
   sonde("10303", launch);
+  return 0;
+}
+
+// The print worker of the forms engine: the list it is handed, on the
+// database it sees; it reports the list as printed.
+extern "C" KIV_EXPORT int Probe_Listendruck(intptr_t launch) {
+  const JoinInfo* entry = reinterpret_cast<const JoinInfo*>(launch);
+  kiv::Transcript::instance().record("probe", {{"worker", "1011"}, {"file", entry ? entry->file : "none"}});
+  sonde("1011", 0);
+  Qlb_AppModSetResult(1);
   return 0;
 }
 

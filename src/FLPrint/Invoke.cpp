@@ -1,0 +1,15 @@
+// The print worker's entry: module 1011 prints the list entry it is handed.
+#include <cstdint>
+
+#include "PlstJob.h"
+#include "QuelbRtl.h"
+
+extern "C" KIV_EXPORT int Quelb_Plst_Invoke(intptr_t launch) {
+  if (launch <= 0xFFFF) {
+    Qlb__InternalError(true, 1, "FLPrint\\Invoke", 84);
+    return 0;
+  }
+  PrintJob* job = new PlstJob(*reinterpret_cast<JoinInfo*>(launch), nullptr);
+  delete job;
+  return 0;
+}

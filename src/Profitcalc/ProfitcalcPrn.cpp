@@ -1,0 +1,3 @@
+#include "ProfitcalcPrn.h"
+
+ProfitcalcPrn::~ProfitcalcPrn() = default;
