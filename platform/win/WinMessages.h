@@ -203,6 +203,7 @@ inline constexpr DWORD SS_LEFT = 0;
 inline constexpr DWORD SS_CENTER = 1;
 inline constexpr DWORD SS_RIGHT = 2;
 inline constexpr DWORD SS_ICON = 3;
+inline constexpr DWORD SS_ETCHEDHORZ = 0x10;
 inline constexpr DWORD SS_NOPREFIX = 0x80;
 inline constexpr DWORD LBS_NOTIFY = 1;
 inline constexpr DWORD LBS_SORT = 2;

@@ -16,10 +16,10 @@
 #include "RecSetBWLKennzahlen.h"
 #include "RecSetBuchung.h"
 #include "RecSetFirmenland.h"
-#include "RecSetKontoTest.h"
+#include "RecSetPeriodenzeilen.h"
 #include "RecSetStammumsatz.h"
-#include "RecSetZahlenPruefung.h"
 #include "StaticHiLo.h"
+#include "Umsatzspeicher.h"
 
 namespace {
 
@@ -41,6 +41,12 @@ double OhneRest(double summe) { return std::round(summe * 1e6) / 1e6; }
 
 // Progress kinds of the progress dialog.
 enum : int { AUTOMATIK = 1, SAMMEL = 2, BUCHUNGEN = 3, FEHLERKONTO = 4, KENNZAHLEN = 5 };
+
+// The moved-rows counter is shown after the first row and then every this
+// many rows (and at the end): often enough that it moves and a cancel takes
+// effect at once, rarely enough that showing it costs nothing beside the
+// posting.
+constexpr int FORTSCHRITT_ZEILEN = 64;
 
 }  // namespace
 
@@ -75,21 +81,19 @@ bool Buchen::VerarbeitenBuchungen() {
       m_Spalten[2].Format("[P%dHaben]", m_nPeriode);
       m_Spalten[3] = m_pOwner->ErsteHaelfte() ? "[P1_P13_SollSumme]" : "[P14_P25_SollSumme]";
       m_Spalten[4] = m_pOwner->ErsteHaelfte() ? "[P1_P13_HabenSumme]" : "[P14_P25_HabenSumme]";
-      m_pPrimanota = std::make_unique<RecSetPrimanota>();
+      m_pZeilen = std::make_unique<RecSetPeriodenzeilen>();
       m_pJournal = std::make_unique<RecSetJournal>();
       m_pUmsatz = std::make_unique<RecSetStammumsatz>(nullptr, m_Spalten);
-      m_pKunden = std::make_unique<RecSetKundenTest>(m_pDatabase);
-      m_pLieferanten = std::make_unique<RecSetLieferantenTest>(m_pDatabase);
-      m_pSachkonten = std::make_unique<RecSetSachkontenTest>(m_pDatabase);
+      m_pUmsaetze = std::make_unique<Umsatzspeicher>(*m_pUmsatz);
 
       QlbDBTrans trans;
-      if (trans.TransAdd(m_pPrimanota.get()) && trans.TransAdd(m_pJournal.get()) &&
+      if (trans.TransAdd(m_pZeilen.get()) && trans.TransAdd(m_pJournal.get()) &&
           trans.TransAdd(m_pUmsatz.get()) && trans.TransBegin()) {
         if (Oeffnen()) {
           const CString text = Qlb_AppMsgLoad(APPMSG_LISTE_TEXT);
           const CString titel = Qlb_AppMsgLoad(APPMSG_LISTE_TITEL);
           m_pListe = new QlbListPop(m_pOwner->GetSafeHwnd(), text, titel);
-          ok = PruefeZahlen() && VerschiebeBuchungen() && SchreibeSammelbuchungen() && trans.TransEnd();
+          ok = VerschiebeBuchungen() && SchreibeSammelbuchungen() && m_pUmsaetze->Schreiben() && trans.TransEnd();
         }
         if (!ok) {
           trans.TransAbort();
@@ -116,27 +120,12 @@ bool Buchen::VerarbeitenBuchungen() {
 // opened without reading a row of it: the run only appends, and the journal
 // grows with every year.
 bool Buchen::Oeffnen() {
-  m_pPrimanota->m_strFilter.Format("Buchungsperiode = %d", m_nPeriode);
-  m_pPrimanota->m_strSort = "Buchungsnr,Position";
+  m_pZeilen->m_paramPeriode = m_nPeriode;
   m_pJournal->m_strFilter = "1 = 0";
   m_pUmsatz->m_strFilter = "Kto = ?";
-  return m_pPrimanota->Open() && m_pJournal->Open() && m_pUmsatz->Open() && m_pSachkonten->Open() &&
-         m_pKunden->Open() && m_pLieferanten->Open();
-}
-
-// A row is checked before any is moved, so that a text in a number column
-// stops the run with nothing written rather than being posted as 0.
-bool Buchen::PruefeZahlen() {
-  RecSetZahlenPruefung pruefung(m_pDatabase);
-  LONG buchungsnr = 0;
-  int position = 0;
-  CString spalte, wert;
-  bool ok = true;
-  if (pruefung.ErsteUnlesbare(m_nPeriode, buchungsnr, position, spalte, wert, ok)) {
-    Qlb_ModMsg(MSG_KEINE_ZAHL, buchungsnr, position, spalte, wert);
-    return false;
-  }
-  return ok;
+  m_pUmsatz->m_paramKto = 0;
+  return m_pZeilen->Open(CRecordset::snapshot, nullptr, CRecordset::readOnly) && m_pJournal->Open() &&
+         m_pUmsatz->Open() && m_Konten.Laden(m_pDatabase);
 }
 
 // A failure the database met (a read-only or full database, a missing table
@@ -151,71 +140,78 @@ void Buchen::ZeigeFehlergrund() {
 
 void Buchen::Schliessen() {
   m_Sammeltabelle.Freigeben();
-  for (QlbDBRecSet* set : {static_cast<QlbDBRecSet*>(m_pPrimanota.get()), static_cast<QlbDBRecSet*>(m_pJournal.get()),
-                           static_cast<QlbDBRecSet*>(m_pUmsatz.get()), static_cast<QlbDBRecSet*>(m_pSachkonten.get()),
-                           static_cast<QlbDBRecSet*>(m_pKunden.get()), static_cast<QlbDBRecSet*>(m_pLieferanten.get())})
+  for (QlbDBRecSet* set : {static_cast<QlbDBRecSet*>(m_pZeilen.get()), static_cast<QlbDBRecSet*>(m_pJournal.get()),
+                           static_cast<QlbDBRecSet*>(m_pUmsatz.get())})
     if (set && set->IsOpen()) set->Close();
-  m_pPrimanota.reset();
+  m_pUmsaetze.reset();
+  m_pZeilen.reset();
   m_pJournal.reset();
   m_pUmsatz.reset();
-  m_pSachkonten.reset();
-  m_pKunden.reset();
-  m_pLieferanten.reset();
+  m_Ersetzungen.clear();
 }
 
+// Posts both sides of every row of the period, then copies the rows into
+// the journal and removes them in one statement each. A text in a number
+// column stops the run here, before anything is written.
 bool Buchen::VerschiebeBuchungen() {
-  RecSetPrimanota& p = *m_pPrimanota;
+  RecSetPeriodenzeilen& p = *m_pZeilen;
   if (p.IsEOF()) {
     Qlb_ModMsg(MSG_KEINE_BUCHUNGEN, m_nPeriode);
     m_bKeineBuchungen = true;
     return true;
   }
-  RecSetJournal& j = *m_pJournal;
-  while (!p.IsEOF()) {
+  for (; !p.IsEOF(); p.MoveNext()) {
+    CString spalte, wert;
+    if (!p.Lesbar(spalte, wert)) {
+      Qlb_ModMsg(MSG_KEINE_ZAHL, p.m_Buchungsnr, p.m_Position, spalte, wert);
+      return false;
+    }
     if (!BucheSeite(true) || !BucheSeite(false)) return false;
-
-    j.AddNew();
-    if (!j.Succeeded()) return false;
-    j.m_Buchungsnr = p.m_Buchungsnr;
-    j.m_Position = p.m_Position;
-    j.m_Buchungsperiode = m_nPeriode;
-    j.m_BK = p.m_BK;
-    j.m_Buchungstext = p.m_Buchungstext;
-    j.m_Belegnr = p.m_Belegnr;
-    j.m_Bezugnr = p.m_Bezugnr;
-    j.m_Belegdatum = p.m_Belegdatum;
-    j.m_Sollkonto = p.m_Sollkonto;
-    j.m_Sollbetrag = p.m_Sollbetrag;
-    j.m_Habenkonto = p.m_Habenkonto;
-    j.m_Habenbetrag = p.m_Habenbetrag;
-    j.m_UStArt = p.m_UStArt;
-    j.m_UStSchl = p.m_UStSchl;
-    j.m_LandNr = p.m_LandNr;
-    if (!j.Update()) return false;
-
-    p.Delete();
-    if (!p.Succeeded()) return false;
     ++m_nBuchungen;
-    if (!Fortschritt(BUCHUNGEN, m_nBuchungen) || !Fortschritt(FEHLERKONTO, m_nFehlerkonto)) return false;
-    p.MoveFirst();
+    if ((m_nBuchungen == 1 || m_nBuchungen % FORTSCHRITT_ZEILEN == 0) &&
+        (!Fortschritt(BUCHUNGEN, m_nBuchungen) || !Fortschritt(FEHLERKONTO, m_nFehlerkonto)))
+      return false;
+  }
+  if (!p.Succeeded()) return false;
+  if (!KopiereInsJournal()) {
+    // The journal refused the rows, so none of them was moved and none of
+    // their postings to the error account counts.
+    m_nFehlerkonto = 0;
+    return false;
+  }
+  return Fortschritt(BUCHUNGEN, m_nBuchungen) && Fortschritt(FEHLERKONTO, m_nFehlerkonto);
+}
+
+// The journal copy of each row: Position into Status, Bezugnr into Bezug,
+// the run's period, the accounts as the posting replaced them; a NULL number
+// as 0 and a NULL text as empty, as the row's fields read them. The copies
+// are appended in booking order.
+bool Buchen::KopiereInsJournal() {
+  const std::string periode = std::to_string(m_nPeriode);
+  try {
+    for (const Ersetzung& e : m_Ersetzungen)
+      m_pDatabase->ExecuteSQL(("UPDATE [Primanota] SET " + std::string(e.Haben ? "[Habenkonto]" : "[Sollkonto]") +
+                               " = " + std::to_string(m_Festkonten.FehlerKto) + " WHERE [Nr] = " + std::to_string(e.Nr))
+                                  .c_str());
+    m_pDatabase->ExecuteSQL(
+        ("INSERT INTO [Journal] ([Buchungsnr], [Status], [Buchungsperiode], [BK], [Buchungstext], [Belegnr], [Bezug], "
+         "[Belegdatum], [Sollkonto], [Sollbetrag], [Habenkonto], [Habenbetrag], [UStArt], [UStSchl], [LandNr]) "
+         "SELECT COALESCE([Buchungsnr], 0), COALESCE([Position], 0), " + periode +
+         ", COALESCE([BK], ''), COALESCE([Buchungstext], ''), COALESCE([Belegnr], 0), COALESCE([Bezugnr], 0), "
+         "[Belegdatum], COALESCE([Sollkonto], 0), COALESCE([Sollbetrag], 0), COALESCE([Habenkonto], 0), "
+         "COALESCE([Habenbetrag], 0), COALESCE([UStArt], ''), COALESCE([UStSchl], 0), COALESCE([LandNr], 0) "
+         "FROM [Primanota] WHERE [Buchungsperiode] = " + periode + " ORDER BY [Buchungsnr], [Position], [Nr]")
+            .c_str());
+    m_pDatabase->ExecuteSQL(("DELETE FROM [Primanota] WHERE [Buchungsperiode] = " + periode).c_str());
+  } catch (const CDBException&) {
+    return false;  // the connection keeps the reason
   }
   return true;
 }
 
-RecSetKontoTest* Buchen::Stammsatz(int32_t konto) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%d", konto);
-  switch (text[0]) {
-    case '1': return m_pKunden.get();
-    case '2': return m_pLieferanten.get();
-    case '3': return m_pSachkonten.get();
-    default: return nullptr;
-  }
-}
-
 bool Buchen::BucheSeite(bool haben) {
-  RecSetPrimanota& p = *m_pPrimanota;
-  LONG& kontoDerZeile = haben ? p.m_Habenkonto : p.m_Sollkonto;
+  RecSetPeriodenzeilen& p = *m_pZeilen;
+  const LONG kontoDerZeile = haben ? p.m_Habenkonto : p.m_Sollkonto;
   const double betrag = haben ? p.m_Habenbetrag : p.m_Sollbetrag;
 
   BUCHUNGSSATZ satz;
@@ -235,51 +231,33 @@ bool Buchen::BucheSeite(bool haben) {
     if (buchen) seite = betrag;
   }
 
-  RecSetKontoTest* stamm = Stammsatz(satz.Konto);
-  const RecSetKontoTest::Ergebnis gefunden = stamm ? stamm->Vorhanden(satz.Konto) : RecSetKontoTest::FEHLT;
-  if (gefunden == RecSetKontoTest::FEHLER) return false;
-  if (gefunden == RecSetKontoTest::VORHANDEN) {
-    satz.StammInland = m_nFirmenland == 0 || stamm->m_LandNr == 0 || stamm->m_LandNr == m_nFirmenland;
+  int32_t land = 0;
+  if (m_Konten.Vorhanden(satz.Konto, &land)) {
+    satz.StammInland = m_nFirmenland == 0 || land == 0 || land == m_nFirmenland;
     if (buchen && !SchreibeUmsatz(satz)) return false;
     return Sammle(satz);
   }
   // A new account always gets its totals row, even from a side without amount.
-  if (IstSachkonto(satz.Konto) && Kiv_BPNewSachkonto(satz.Konto, nullptr, m_pListe) && SchreibeUmsatz(satz))
+  if (IstSachkonto(satz.Konto) && Kiv_BPNewSachkonto(satz.Konto, nullptr, m_pListe)) {
+    m_Konten.Angelegt(satz.Konto);
+    if (!SchreibeUmsatz(satz)) return false;
     return Sammle(satz);
+  }
 
   satz.Konto = m_Festkonten.FehlerKto;
   if (buchen && !BucheFehlerkonto(satz)) return false;
-  kontoDerZeile = m_Festkonten.FehlerKto;
+  m_Ersetzungen.push_back({p.m_Nr, haben});
   return Sammle(satz);
 }
 
 bool Buchen::SchreibeUmsatz(const BUCHUNGSSATZ& satz) {
-  RecSetStammumsatz& u = *m_pUmsatz;
-  u.m_paramKto = satz.Konto;
-  if (!u.Requery()) return false;
-  const double dazu[5] = {satz.EB, satz.Soll, satz.Haben, satz.Soll, satz.Haben};
-  if (u.IsEOF()) {
-    u.AddNew();
-    if (!u.Succeeded()) return false;
-    u.m_Kto = satz.Konto;
-    for (int i = 0; i < 5; ++i) u.m_Betrag[i] = dazu[i];
-  } else {
-    u.Edit();
-    if (!u.Succeeded()) return false;
-    for (int i = 0; i < 5; ++i) {
-      const double bisher = u.IsFieldNull(&u.m_Betrag[i]) ? 0.0 : u.m_Betrag[i];
-      u.SetFieldNull(&u.m_Betrag[i], FALSE);
-      u.m_Betrag[i] = bisher + dazu[i];
-    }
-  }
-  return u.Update();
+  const Umsatzspeicher::Betraege dazu = {satz.EB, satz.Soll, satz.Haben, satz.Soll, satz.Haben};
+  return m_pUmsaetze->Buche(satz.Konto, dazu);
 }
 
 bool Buchen::BucheFehlerkonto(const BUCHUNGSSATZ& satz) {
   const int32_t fehlerKto = m_Festkonten.FehlerKto;
-  const RecSetKontoTest::Ergebnis gefunden = m_pSachkonten->Vorhanden(fehlerKto);
-  if (gefunden == RecSetKontoTest::FEHLER) return false;
-  if (gefunden == RecSetKontoTest::FEHLT) {
+  if (!m_Konten.IstSachkonto(fehlerKto)) {
     Qlb_ModMsg(MSG_FEHLERKONTO_FEHLT, fehlerKto);
     return false;
   }
@@ -326,7 +304,7 @@ bool Buchen::NeueJournalzeile() {
   j.m_Buchungsperiode = m_nPeriode;
   j.m_Belegnr = 0;
   j.m_Bezugnr = 0;
-  j.m_Belegdatum.Format("%04d-%02d-%02d", m_Belegdatum.year, m_Belegdatum.month, m_Belegdatum.day);
+  j.m_Belegdatum = m_Belegdatum;
   j.m_Sollbetrag = 0;
   j.m_Habenbetrag = 0;
   j.m_UStArt = "-";
@@ -387,9 +365,7 @@ bool Buchen::SchreibeSammelbuchungen() {
         summen.EB = eb;
         summen.Soll = soll;
         summen.Haben = haben;
-        const RecSetKontoTest::Ergebnis gefunden = m_pSachkonten->Vorhanden(e.Konto);
-        if (gefunden == RecSetKontoTest::FEHLER) return false;
-        if (gefunden == RecSetKontoTest::VORHANDEN ? !SchreibeUmsatz(summen) : !BucheFehlerkonto(summen)) return false;
+        if (m_Konten.IstSachkonto(e.Konto) ? !SchreibeUmsatz(summen) : !BucheFehlerkonto(summen)) return false;
       }
     }
     if (!Fortschritt(AUTOMATIK, m_nAutomatik) || !Fortschritt(SAMMEL, m_nSammel)) return false;

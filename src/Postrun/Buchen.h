@@ -3,24 +3,29 @@
 // totals of their accounts and into the journal, writes the collective rows
 // of the collective, tax and discount accounts, all in one transaction, and
 // then refreshes the balance key figures.
+//
+// The rules go row by row and side by side; the database work is done in
+// sets: the accounts are known in memory, every account's totals are written
+// once at the end, and the journal copies and the removal of the period's
+// rows are one statement each, so a run costs a few statements per account
+// instead of several per row.
 #include <memory>
+#include <vector>
 
 #include "CObject.h"
 #include "CString.h"
 #include "Festkonten.h"
+#include "Kontenbestand.h"
 #include "QlbDate.h"
 #include "Sammeltabelle.h"
 
 class CDatabase;
 class DlgInfo;
 class QlbListPop;
-class RecSetPrimanota;
 class RecSetJournal;
+class RecSetPeriodenzeilen;
 class RecSetStammumsatz;
-class RecSetKontoTest;
-class RecSetKundenTest;
-class RecSetLieferantenTest;
-class RecSetSachkontenTest;
+class Umsatzspeicher;
 
 // One side of one booking row, on its way into the totals and the sums.
 struct BUCHUNGSSATZ {
@@ -53,9 +58,9 @@ class Buchen : public CObject {
 
  private:
   bool Oeffnen();
-  bool PruefeZahlen();
   void ZeigeFehlergrund();
   bool VerschiebeBuchungen();
+  bool KopiereInsJournal();
   bool BucheSeite(bool haben);
   bool SchreibeUmsatz(const BUCHUNGSSATZ& satz);
   bool BucheFehlerkonto(const BUCHUNGSSATZ& satz);
@@ -65,7 +70,6 @@ class Buchen : public CObject {
                            int& zaehler);
   bool NeueJournalzeile();
   bool AktualisiereKennzahlen();
-  RecSetKontoTest* Stammsatz(int32_t konto);
   bool Fortschritt(int typ, int wert);
   void Schliessen();
 
@@ -74,12 +78,19 @@ class Buchen : public CObject {
   QlbListPop* m_pListe = nullptr;
   Festkonten m_Festkonten;
   Sammeltabelle m_Sammeltabelle;
-  std::unique_ptr<RecSetPrimanota> m_pPrimanota;
+  std::unique_ptr<RecSetPeriodenzeilen> m_pZeilen;
   std::unique_ptr<RecSetJournal> m_pJournal;
   std::unique_ptr<RecSetStammumsatz> m_pUmsatz;
-  std::unique_ptr<RecSetKundenTest> m_pKunden;
-  std::unique_ptr<RecSetLieferantenTest> m_pLieferanten;
-  std::unique_ptr<RecSetSachkontenTest> m_pSachkonten;
+  std::unique_ptr<Umsatzspeicher> m_pUmsaetze;
+  Kontenbestand m_Konten;
+  // The sides whose account the run replaced by the error account: the row
+  // (its Nr) and whether it is the credit side; the journal copy names the
+  // error account there.
+  struct Ersetzung {
+    LONG Nr;
+    bool Haben;
+  };
+  std::vector<Ersetzung> m_Ersetzungen;
   CString m_Spalten[5];
   int m_nPeriode = 0;
   QlbDate m_Belegdatum;

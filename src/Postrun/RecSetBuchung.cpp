@@ -1,5 +1,7 @@
 #include "RecSetBuchung.h"
 
+#include "RFX_Date.h"
+
 RecSetBuchung::RecSetBuchung(CDatabase* db, const char* table, const char* position, const char* bezug)
     : QlbDBRecSet(db), m_pszTabelle(table), m_pszPosition(position), m_pszBezug(bezug) {
   m_nFields = 15;
@@ -16,7 +18,7 @@ void RecSetBuchung::DoFieldExchange(CFieldExchange* pFX) {
   RFX_Text(pFX, "[Buchungstext]", m_Buchungstext);
   RFX_Long(pFX, "[Belegnr]", m_Belegnr);
   RFX_Long(pFX, m_pszBezug, m_Bezugnr);
-  RFX_Text(pFX, "[Belegdatum]", m_Belegdatum);
+  RFX_Date(pFX, "[Belegdatum]", m_Belegdatum);
   RFX_Long(pFX, "[Sollkonto]", m_Sollkonto);
   RFX_Double(pFX, "[Sollbetrag]", m_Sollbetrag);
   RFX_Long(pFX, "[Habenkonto]", m_Habenkonto);
@@ -25,7 +27,5 @@ void RecSetBuchung::DoFieldExchange(CFieldExchange* pFX) {
   RFX_Int(pFX, "[UStSchl]", m_UStSchl);
   RFX_Long(pFX, "[LandNr]", m_LandNr);
 }
-
-RecSetPrimanota::RecSetPrimanota(CDatabase* db) : RecSetBuchung(db, "[Primanota]", "[Position]", "[Bezugnr]") {}
 
 RecSetJournal::RecSetJournal(CDatabase* db) : RecSetBuchung(db, "[Journal]", "[Status]", "[Bezug]") {}

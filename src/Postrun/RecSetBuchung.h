@@ -1,8 +1,9 @@
 #pragma once
-// One booking row as the posting run reads it from the unposted rows and
-// writes it to the journal. Both tables have the same columns but two: the
-// journal keeps the row's position in `Status` and its reference in `Bezug`.
+// A journal row as the posting run writes the rows it generates. The journal
+// has the columns of the unposted rows but two: it keeps the row's position
+// in `Status` and its reference in `Bezug`.
 #include "QlbDBRecSet.h"
+#include "QlbDate.h"
 
 class RecSetBuchung : public QlbDBRecSet {
  public:
@@ -13,9 +14,7 @@ class RecSetBuchung : public QlbDBRecSet {
   CString m_Buchungstext;
   LONG m_Belegnr = 0;
   LONG m_Bezugnr = 0;
-  // As stored: the journal copy keeps a text the date class cannot read
-  // ("2026-02-31", "05.11.2026") instead of losing it.
-  CString m_Belegdatum;
+  QlbDate m_Belegdatum;
   LONG m_Sollkonto = 0;
   double m_Sollbetrag = 0;
   LONG m_Habenkonto = 0;
@@ -34,11 +33,6 @@ class RecSetBuchung : public QlbDBRecSet {
   const char* m_pszTabelle;
   const char* m_pszPosition;
   const char* m_pszBezug;
-};
-
-class RecSetPrimanota : public RecSetBuchung {
- public:
-  explicit RecSetPrimanota(CDatabase* db = nullptr);
 };
 
 class RecSetJournal : public RecSetBuchung {

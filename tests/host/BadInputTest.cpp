@@ -66,7 +66,7 @@ const BadInput kBadInput[] = {
      3, "ist eine Datei, kein Firmenordner"},
     {"AppIniUtf16",
      [](const kivtest::TempDir&, const std::string& c) {
-       kivtest::writeFile(c + "/app.ini", std::string("\xFF\xFE[\0D\0a\0t\0e\0n\0]\0", 18));
+       kivtest::writeFile(c + "/app.ini", std::string("\xFF\xFE[\0D\0a\0t\0e\0n\0]\0", 16));
        return std::vector<std::string>{c, "90010"};
      },
      1, "app.ini ist als UTF-16 gespeichert"},

@@ -147,6 +147,7 @@ const std::map<std::pair<std::string, long>, MessageArgs>& callerArguments() {
       {{"VATPRE", 24}, messageArgs(2)},
       {{"VATPRE", 25}, messageArgs(2)},
       {{"VATPRE", 28}, messageArgs("no such table: Umsatz")},
+      {{"", 34010}, messageArgs("Benutzerverwaltung")},
       {{"", 34151}, messageArgs("XYZ")},
       {{"", 37041}, messageArgs("PDF-Datei", "/firma/output/")},
       {{"", 37042}, messageArgs("PDF-Datei", "/firma/output/")},

@@ -101,12 +101,13 @@ TEST(KilledRun, LeavesTheDatabaseAsItWas) {
   ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
   posix_spawn_file_actions_destroy(&actions);
 
-  // The rollback journal is there from the run's first write on.
+  // The rollback journal is there from the run's first write to its commit;
+  // the run writes its sets in a fraction of a second, so it is killed as
+  // soon as the journal is seen.
   const std::string journal = firma.database() + "-journal";
   const auto start = std::chrono::steady_clock::now();
   while (!std::filesystem::exists(journal) && std::chrono::steady_clock::now() - start < std::chrono::seconds(60))
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
   kill(pid, SIGKILL);
   int status = 0;
   waitpid(pid, &status, 0);

@@ -97,6 +97,24 @@ TEST(Yearstore, TheJournalListIsPrintedFromTheArchive) {
   EXPECT_THAT(sonde(result.lines, "nachher"), HasSubstr("database=" + demo.folder() + "/kiv.db jahr=2026"));
 }
 
+TEST(Yearstore, TheJournalListOfTheArchiveIsAPdfOfTheArchivedYear) {
+  kivtest::Company demo(kivtest::Company::demo);
+  // the program's own print worker, no stand-in
+  auto result = kivtest::ModuleRun(demo, 10206)
+                    .environment("KIV_EXTRA_MODULES", "")
+                    .today("2026-12-31")
+                    .script({viewer, drucke(1002), schliessen})
+                    .run();
+  ASSERT_EQ(result.status, 0) << result;
+  const std::string pdf = demo.folder() + "/output/Journal-1.pdf";
+  EXPECT_THAT(result.lines, Contains("file-written path=" + pdf)) << result;
+  const std::string text = kivtest::pdfText(pdf);
+  EXPECT_THAT(text, HasSubstr("Rechnung 2025-101 Hahn & Partner"));
+  EXPECT_THAT(text, HasSubstr("01.01.2025"));
+  EXPECT_THAT(text, ::testing::Not(HasSubstr(".2026"))) << "no row of the company's own year";
+  EXPECT_EQ(demo.value("SELECT count(*) FROM Journal"), "0") << "the company's journal stays empty";
+}
+
 TEST(Yearstore, RevenueSurplusClientsHaveNoBalanceSheetAndNoProfitAndLoss) {
   kivtest::Company demo(kivtest::Company::demo);
   demo.sql("UPDATE Konstanten SET EinnahmeUeberschuss = 1 WHERE Nr = 0;");

@@ -1,0 +1,22 @@
+#pragma once
+// Ids of the user rights' dialog and its texts.
+
+enum : long {
+  KIV_MODUL_RECHTE = 41,
+
+  MSG_AENDERUNGEN_SPEICHERN = 34001,
+  MSG_BENUTZER_LOESCHEN = 34008,
+  MSG_KEIN_ADMINISTRATOR = 34010,  // with the module's name
+};
+
+enum : int {
+  IDD_PERMSETS = 13501,
+  IDC_PERM_RECHTE = 1003,
+  IDC_PERM_BENUTZER = 1004,
+  IDC_PERM_ADMIN = 1005,
+  IDC_PERM_MANDANT = 1006,
+  IDC_PERM_NEU = 1008,
+  IDC_PERM_LOESCHEN = 1009,
+  IDC_PERM_KENNWORT = 1010,
+  IDC_PERM_MANDANT_NR = 1032,
+};
