@@ -71,6 +71,14 @@ echo "Gewinn- und Verlustrechnung für das 4. Quartal:"
 build/bin/kivhost run "$company" 10303 --script docs/guv.kivs --today 2026-12-31 | grep -E "^(print|file-written)"
 
 echo
+echo "Bilanz 2026 mit den drei Vorjahren:"
+build/bin/kivhost run "$company" 10302 --script docs/bilanz.kivs --today 2026-12-31 | grep -E "^(print|file-written|msgbox)"
+
+echo
+echo "BWA - Auswertung des laufenden Jahres:"
+build/bin/kivhost run "$company" 10305 --script docs/bwa.kivs --today 2026-12-31 | grep -E "^(print|file-written)"
+
+echo
 echo "Kontoauszüge der Perioden 11 bis 12 (docs/kontoauszuege.kivs):"
 build/bin/kivhost run "$company" 10301 --script docs/kontoauszuege.kivs --today 2026-12-31 |
   sed -n 's/^print .*title="\([^"]*\)" pages=\([0-9]*\) file=\(.*\)$/  \1: \2 Seite(n), \3/p'
