@@ -24,9 +24,9 @@ kivtest::Fragment buchungslauf(int periode) {
 }
 
 // An amount as the statements print it.
-std::string betrag(const std::string& wert) {
+std::string betrag(double wert) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.2f", std::stod(wert));
+  std::snprintf(text, sizeof text, "%.2f", wert);
   std::string s = text;
   s[s.find('.')] = ',';
   return s;
@@ -68,19 +68,21 @@ TEST_F(Demo, StatementOfTheBank) {
   const std::string zeilen =
       firma.value("SELECT count(*) FROM Journal WHERE (Sollkonto = 312000 OR Habenkonto = 312000) AND "
                   "Buchungsperiode BETWEEN 11 AND 12 AND (BK <> 'SB' OR BK IS NULL)");
-  const std::string vortrag = firma.value(
-      "SELECT Saldovortrag + P1Soll + P2Soll + P3Soll + P4Soll + P5Soll + P6Soll + P7Soll + P8Soll + P9Soll + P10Soll "
-      "- P1Haben - P2Haben - P3Haben - P4Haben - P5Haben - P6Haben - P7Haben - P8Haben - P9Haben - P10Haben "
+  // The balance brought forward and the sums before the range from the
+  // totals, the range's own sums from the journal.
+  const auto umsatz = firma.rows(
+      "SELECT Saldovortrag, P1Soll + P2Soll + P3Soll + P4Soll + P5Soll + P6Soll + P7Soll + P8Soll + P9Soll + P10Soll, "
+      "P1Haben + P2Haben + P3Haben + P4Haben + P5Haben + P6Haben + P7Haben + P8Haben + P9Haben + P10Haben "
       "FROM Umsatz WHERE Kto = 312000");
   const auto summen = firma.rows(
       "SELECT coalesce(sum(CASE WHEN Sollkonto = 312000 THEN Sollbetrag END), 0), "
       "coalesce(sum(CASE WHEN Habenkonto = 312000 THEN Habenbetrag END), 0) FROM Journal WHERE "
       "(Sollkonto = 312000 OR Habenkonto = 312000) AND Buchungsperiode BETWEEN 11 AND 12 AND BK <> 'EB'");
+  ASSERT_EQ(umsatz.size(), 1u);
   ASSERT_EQ(summen.size(), 1u);
-  std::istringstream sh(summen[0]);
-  std::string soll, haben;
-  sh >> soll >> haben;
-  const std::string saldo = std::to_string(std::stod(vortrag) + std::stod(soll) - std::stod(haben));
+  double vortrag = 0, vorSoll = 0, vorHaben = 0, soll = 0, haben = 0;
+  std::istringstream(umsatz[0]) >> vortrag >> vorSoll >> vorHaben;
+  std::istringstream(summen[0]) >> soll >> haben;
 
   // Without further bookings in these periods: ten rows under 38450,20,
   // closing at 7749,60 and 14322,50, balance 31877,30.
@@ -88,11 +90,13 @@ TEST_F(Demo, StatementOfTheBank) {
   std::istringstream in(text);
   for (std::string l; std::getline(in, l);) gelistet += std::regex_search(l, std::regex(R"(^ *\d+ 1[12] )")) ? 1 : 0;
   EXPECT_EQ(std::to_string(gelistet), zeilen) << text;
-  EXPECT_THAT(text, ContainsRegex("Vortrag: +" + betrag(vortrag) + " +Soll: +0,00 +Haben: +0,00")) << text;
-  EXPECT_THAT(text, ContainsRegex("Vortrag: +" + betrag(vortrag) + " +Soll: +" + betrag(soll) + " +Haben: +" +
-                                  betrag(haben)))
+  EXPECT_THAT(text, ContainsRegex("Vortrag: +" + betrag(vortrag) + " +Soll: +" + betrag(vorSoll) + " +Haben: +" +
+                                  betrag(vorHaben)))
       << text;
-  EXPECT_THAT(text, ContainsRegex("Saldo: +" + betrag(saldo))) << text;
+  EXPECT_THAT(text, ContainsRegex("Vortrag: +" + betrag(vortrag) + " +Soll: +" + betrag(vorSoll + soll) +
+                                  " +Haben: +" + betrag(vorHaben + haben)))
+      << text;
+  EXPECT_THAT(text, ContainsRegex("Saldo: +" + betrag(vortrag + vorSoll + soll - vorHaben - haben))) << text;
 }
 
 // The batch script of the documentation: one statement for each account
