@@ -162,7 +162,7 @@ bool CDatabase::TakesLimit() {
   if (limit_ < 0 && m_hdbc) {
     char dbms[64] = "";
     SQLSMALLINT length = 0;
-    const std::string name = SQL_SUCCEEDED(SQLGetInfo(m_hdbc, SQL_DBMS_NAME, dbms, sizeof dbms, &length)) ? lower(dbms) : "";
+    const std::string name = SQL_SUCCEEDED(SQLGetInfo(m_hdbc, SQL_DBMS_NAME, dbms, sizeof dbms, &length)) ? kiv::lowerCase(dbms) : "";
     limit_ = name == "sqlite" || name == "postgresql" || name == "mysql" || name == "mariadb";
   }
   return limit_ > 0;
