@@ -11,12 +11,16 @@ endif()
 string(REPLACE "\n" ";" lines "${listing}")
 set(mangled)
 foreach(line IN LISTS lines)
-  if(line MATCHES "^[0-9a-fA-F]+ [A-Za-z] (.+)$")
-    set(symbol "${CMAKE_MATCH_1}")
+  if(line MATCHES "^[0-9a-fA-F]+ ([A-Za-z]) (.+)$")
+    set(type "${CMAKE_MATCH_1}")
+    set(symbol "${CMAKE_MATCH_2}")
     # What the standard library's headers instantiate in the library (how
-    # much depends on the optimisation) is theirs, not the deliverable's, and
-    # the sanitizers' markers belong to the sanitizer build.
-    if(NOT symbol MATCHES "^_Z(GV|T[ISV])?Z?N?K?(St|9__gnu_cxx)" AND NOT symbol MATCHES "^__(odr_asan|asan|ubsan)")
+    # much depends on the optimisation) is theirs, not the deliverable's; so
+    # are the unique copies ("u") of inline variables such as a class's
+    # constexpr members, emitted only where an unoptimised build takes their
+    # address; and the sanitizers' markers belong to the sanitizer build.
+    if(NOT type STREQUAL "u" AND NOT symbol MATCHES "^_Z(GV|T[ISV])?Z?N?K?(St|9__gnu_cxx)" AND
+       NOT symbol MATCHES "^__(odr_asan|asan|ubsan)")
       list(APPEND mangled "${symbol}")
     endif()
   endif()

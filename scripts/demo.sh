@@ -68,3 +68,11 @@ build/bin/kivhost run "$company" 10304 --script docs/ustva.kivs --today 2026-12-
 echo
 echo "Gewinn- und Verlustrechnung für das 4. Quartal:"
 build/bin/kivhost run "$company" 10303 --script docs/guv.kivs --today 2026-12-31 | grep -E "^(print|file-written)"
+
+echo
+echo "Bilanz 2026 mit den drei Vorjahren:"
+build/bin/kivhost run "$company" 10302 --script docs/bilanz.kivs --today 2026-12-31 | grep -E "^(print|file-written|msgbox)"
+
+echo
+echo "BWA - Auswertung des laufenden Jahres:"
+build/bin/kivhost run "$company" 10305 --script docs/bwa.kivs --today 2026-12-31 | grep -E "^(print|file-written)"

@@ -3,6 +3,8 @@
 -- the period totals, nothing left unposted and no documents of the order side.
 UPDATE Konstanten SET BeginnJahr = 2025 WHERE Nr = 0;
 DELETE FROM Primanota;
+-- The current year's previous-year balances (012_evaluations.sql) are no totals of 2025.
+DELETE FROM Umsatz;
 DELETE FROM Auftrag2;
 DELETE FROM Auftrag1;
 DELETE FROM Lieferschein2;

@@ -1,0 +1,3 @@
+#include "BilanzPrn.h"
+
+BilanzPrn::~BilanzPrn() = default;
