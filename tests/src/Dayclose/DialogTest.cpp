@@ -71,7 +71,7 @@ TEST(DlgAbschluss, PrintsTheJournalListOfTheSettings) {
   // The program's own list worker, not a test's stand-in for it.
   const auto lauf =
       kivtest::ModuleRun(firma, AUF)
-          .script({starten, antwort("ok", 2), {"print the journal", {"expect-window 10201", "click 17"}}, schliessen})
+          .script({starten, antwort("ok", 2), {"print the journal", {"expect-window 10201", "click 17", "expect-window 64200", "click 1"}}, schliessen})
           .environment("KIV_EXTRA_MODULES", "")
           .run();
   ASSERT_EQ(lauf.status, 0) << lauf;
