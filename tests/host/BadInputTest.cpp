@@ -84,7 +84,7 @@ const BadInput kBadInput[] = {
      1, "die Datenbank nennt die Schemaversion 99999999999, die es nicht gibt"},
 };
 
-class BadInputs : public kivtest::CompanyTest, public ::testing::WithParamInterface<BadInput> {};
+class BadInputs : public hosttest::CompanyTest, public ::testing::WithParamInterface<BadInput> {};
 
 TEST_P(BadInputs, AreRefusedWithAMessageThatSaysWhy) {
   std::vector<std::string> words{"run"};

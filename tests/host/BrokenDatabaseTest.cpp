@@ -39,7 +39,7 @@ struct BrokenCase {
   const char* says;
 };
 
-class BrokenDatabase : public kivtest::CompanyTest, public ::testing::WithParamInterface<BrokenCase> {};
+class BrokenDatabase : public hosttest::CompanyTest, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenDatabase, IsNamedForWhatItIsAndNoFileAppears) {
   GetParam().breakIt(company);
@@ -67,7 +67,7 @@ const BrokenCase kBroken[] = {
 INSTANTIATE_TEST_SUITE_P(Host, BrokenDatabase, ::testing::ValuesIn(kBroken),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using LockedDatabase = kivtest::CompanyTest;
+using LockedDatabase = hosttest::CompanyTest;
 
 TEST_F(LockedDatabase, HeldExclusivelyByAnotherProgramIsNamedAfterTheWait) {
   std::string text = kivtest::readFile(company + "/app.ini");

@@ -4,16 +4,16 @@
 
 #include "kivtest/kivtest.h"
 
-namespace kivtest {
+namespace hosttest {
 
 class CompanyTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto init = runKivhost({"init", company});
+    auto init = kivtest::runKivhost({"init", company});
     ASSERT_EQ(init.status, 0) << init.err;
   }
-  TempDir temp;
+  kivtest::TempDir temp;
   std::string company = temp / "firma";
 };
 
-}  // namespace kivtest
+}  // namespace hosttest

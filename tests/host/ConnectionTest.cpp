@@ -12,7 +12,7 @@ using kivtest::runKivhost;
 
 namespace {
 
-class Connection : public kivtest::CompanyTest {
+class Connection : public hosttest::CompanyTest {
  protected:
   void SetUp() override {
     CompanyTest::SetUp();

@@ -19,7 +19,7 @@ using kivtest::TempDir;
 
 namespace {
 
-class Database : public kivtest::CompanyTest {
+class Database : public hosttest::CompanyTest {
  protected:
   void execute(const std::string& sql) {
     CDatabase db;

@@ -12,7 +12,7 @@ using ::testing::Not;
 
 using kivtest::runKivhost;
 
-class Run : public kivtest::CompanyTest {};
+class Run : public hosttest::CompanyTest {};
 
 TEST_F(Run, StartsModuleByIdWithLaunchParameterAndToday) {
   auto run = runKivhost({"run", company, "90001", "5", "--today", "2024-03-01"});

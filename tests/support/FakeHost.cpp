@@ -14,6 +14,11 @@ FakeHost::FakeHost(Company& company) : FakeHost() {
   data = company.folder() + "/";
 }
 
+FakeHost::FakeHost(std::string dataFolder, std::string programFolder) : FakeHost() {
+  data = std::move(dataFolder);
+  program = std::move(programFolder);
+}
+
 FakeHost::~FakeHost() { kiv::setHostServices(nullptr); }
 
 bool FakeHost::loadModule(int32_t moduleId, intptr_t, intptr_t, bool) {

@@ -1,5 +1,6 @@
 #include "kivtest/ModuleRun.h"
 
+#include <sstream>
 #include <stdexcept>
 
 #include "kivtest/Company.h"
@@ -7,6 +8,14 @@
 #include "kivtest/TempDir.h"
 
 namespace kivtest {
+
+Fragment fragment(const std::string& name, const std::string& stepLines) {
+  Fragment result{name, {}};
+  std::istringstream in(stepLines);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) result.steps.push_back(line);
+  return result;
+}
 
 Script::Script(std::initializer_list<Fragment> fragments) : fragments_(fragments) {}
 

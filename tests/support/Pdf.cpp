@@ -17,6 +17,13 @@ std::string pdfText(const std::string& pdfPath) {
   return text.out;
 }
 
+std::string squeezeBlanks(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+  return out;
+}
+
 int pdfPages(const std::string& pdfPath) {
   ProcessResult info = runProgram("pdfinfo", {pdfPath});
   if (info.status != 0) throw std::runtime_error("pdfinfo " + pdfPath + ": " + info.err);

@@ -1,6 +1,7 @@
 #include "kivtest/Process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "kivtest/TempDir.h"
 
@@ -28,8 +30,17 @@ std::ostream& operator<<(std::ostream& out, const ProcessResult& result) {
              << result.out;
 }
 
-ProcessResult runProgram(const std::string& program, const std::vector<std::string>& words,
-                         const std::map<std::string, std::string>& environment) {
+namespace {
+
+std::map<std::string, std::string> kivhostEnvironment(const std::map<std::string, std::string>& environment) {
+  std::map<std::string, std::string> env{{"KIV_EXTRA_MODULES", KIV_TEST_MODULES_DIR}};
+  for (const auto& [key, value] : environment) env[key] = value;
+  return env;
+}
+
+// Starts the program with standard output and error going to out and err of the folder.
+int spawn(const std::string& program, const std::vector<std::string>& words,
+          const std::map<std::string, std::string>& environment, const TempDir& capture) {
   std::map<std::string, std::string> env;
   for (char** e = environ; *e; ++e) {
     std::string entry = *e;
@@ -49,7 +60,6 @@ ProcessResult runProgram(const std::string& program, const std::vector<std::stri
   for (std::string& e : envText) envp.push_back(e.data());
   envp.push_back(nullptr);
 
-  TempDir capture;
   std::string outPath = capture / "out", errPath = capture / "err";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -59,20 +69,74 @@ ProcessResult runProgram(const std::string& program, const std::vector<std::stri
   int spawned = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) throw std::runtime_error(program + " cannot be started: " + std::strerror(spawned));
+  return pid;
+}
+
+int waitFor(int pid) {
   int wait = 0;
   while (waitpid(pid, &wait, 0) < 0)
-    if (errno != EINTR) throw std::runtime_error("waiting for " + program + " failed");
+    if (errno != EINTR) throw std::runtime_error("waiting for a program failed");
+  return WIFEXITED(wait) ? WEXITSTATUS(wait) : 128 + WTERMSIG(wait);
+}
+
+}  // namespace
+
+ProcessResult runProgram(const std::string& program, const std::vector<std::string>& words,
+                         const std::map<std::string, std::string>& environment) {
+  TempDir capture;
+  int pid = spawn(program, words, environment, capture);
   ProcessResult result;
-  result.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : 128 + WTERMSIG(wait);
-  result.out = readFile(outPath);
-  result.err = readFile(errPath);
+  result.status = waitFor(pid);
+  result.out = capture.read("out");
+  result.err = capture.read("err");
   return result;
 }
 
+Background::Background(int pid, std::unique_ptr<TempDir> capture) : pid_(pid), capture_(std::move(capture)) {}
+
+Background::Background(Background&& other) noexcept
+    : pid_(std::exchange(other.pid_, -1)),
+      ended_(other.ended_),
+      status_(other.status_),
+      capture_(std::move(other.capture_)) {}
+
+Background::~Background() {
+  if (pid_ < 0 || ended_) return;
+  ::kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+}
+
+int Background::wait() {
+  if (!ended_) {
+    status_ = waitFor(pid_);
+    ended_ = true;
+  }
+  return status_;
+}
+
+void Background::kill(int signal) {
+  if (!ended_) ::kill(pid_, signal);
+}
+
+std::vector<std::string> Background::lines() const {
+  ProcessResult output;
+  output.out = capture_->read("out");
+  return output.lines();
+}
+
+Background startProgram(const std::string& program, const std::vector<std::string>& words,
+                        const std::map<std::string, std::string>& environment) {
+  auto capture = std::make_unique<TempDir>();
+  int pid = spawn(program, words, environment, *capture);
+  return Background(pid, std::move(capture));
+}
+
+Background startKivhost(const std::vector<std::string>& words, const std::map<std::string, std::string>& environment) {
+  return startProgram(programFolder() + "kivhost", words, kivhostEnvironment(environment));
+}
+
 ProcessResult runKivhost(const std::vector<std::string>& words, const std::map<std::string, std::string>& environment) {
-  std::map<std::string, std::string> env{{"KIV_EXTRA_MODULES", KIV_TEST_MODULES_DIR}};
-  for (const auto& [key, value] : environment) env[key] = value;
-  return runProgram(programFolder() + "kivhost", words, env);
+  return runProgram(programFolder() + "kivhost", words, kivhostEnvironment(environment));
 }
 
 std::string programFolder() { return std::string(KIV_PROGRAM_DIR) + "/"; }

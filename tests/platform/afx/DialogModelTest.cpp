@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "DialogTestSupport.h"
+#include "kivtest/ScriptedRun.h"
 #include "MessageQueue.h"
 #include "TestDialogs.h"
 #include "Window.h"
@@ -103,7 +103,7 @@ END_MESSAGE_MAP()
 }  // namespace
 
 TEST(Dialog, CommandPostedDuringInitialisationRunsOnceTheDialogIsShown) {
-  ScriptedRun run("expect-window 9901 caption=Prüfdialog\nkey escape\n");
+  kivtest::ScriptedRun run("expect-window 9901 caption=Prüfdialog\nkey escape\n");
   TestDialog dialog;
   dialog.postStartAtInit = true;
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -115,7 +115,7 @@ TEST(Dialog, CommandPostedDuringInitialisationRunsOnceTheDialogIsShown) {
 }
 
 TEST(Dialog, VetoBeforeCreationShowsNoWindow) {
-  ScriptedRun run("answer ok text=\"Der Dialog kann nicht geöffnet werden.\"\n");
+  kivtest::ScriptedRun run("answer ok text=\"Der Dialog kann nicht geöffnet werden.\"\n");
   TestDialog dialog;
   dialog.refuse = true;
   EXPECT_EQ(dialog.DoModal(), -1);
@@ -127,7 +127,7 @@ TEST(Dialog, VetoBeforeCreationShowsNoWindow) {
 }
 
 TEST(Dialog, EndedWhileOpeningItIsNeverShown) {
-  ScriptedRun run("");
+  kivtest::ScriptedRun run("");
   TestDialog dialog;
   dialog.endAtInit = true;
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -136,7 +136,7 @@ TEST(Dialog, EndedWhileOpeningItIsNeverShown) {
 }
 
 TEST(Dialog, NestedDialogDisablesItsOwnerAndGivesTheFocusBack) {
-  ScriptedRun run("click 1012\nexpect-window 9901\nclick 1012\nkey escape\nkey escape\n");
+  kivtest::ScriptedRun run("click 1012\nexpect-window 9901\nclick 1012\nkey escape\nkey escape\n");
   TestDialog dialog;
   dialog.nestOnStart = true;
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -159,7 +159,7 @@ TEST(Dialog, KeysAndButtonsEndTheDialog) {
       {"click 1012\nkey enter\nkey escape", IDCANCEL, {"start while shown", "start while shown"}},
   };
   for (const Case& c : cases) {
-    ScriptedRun run(c.script);
+    kivtest::ScriptedRun run(c.script);
     TestDialog dialog;
     EXPECT_EQ(dialog.DoModal(), c.result) << c.script;
     EXPECT_EQ(dialog.events, c.events) << c.script;
@@ -168,7 +168,7 @@ TEST(Dialog, KeysAndButtonsEndTheDialog) {
 }
 
 TEST(Dialog, TimerFiresAsTheVirtualClockAdvances) {
-  ScriptedRun run("advance 25000\nkey escape\n");
+  kivtest::ScriptedRun run("advance 25000\nkey escape\n");
   TestDialog dialog;
   dialog.timerEvery = 10000;
   dialog.DoModal();
@@ -177,7 +177,7 @@ TEST(Dialog, TimerFiresAsTheVirtualClockAdvances) {
 
 TEST(Dialog, MessageBoxAnsweredByTheScript) {
   for (const char* answer : {"yes", "no"}) {
-    ScriptedRun run(std::string("click 1012\nanswer ") + answer + " text=Weiter?\nkey escape\n");
+    kivtest::ScriptedRun run(std::string("click 1012\nanswer ") + answer + " text=Weiter?\nkey escape\n");
     TestDialog dialog;
     dialog.askOnStart = true;
     dialog.DoModal();
@@ -191,7 +191,7 @@ TEST(Dialog, MessageBoxAnsweredByTheScript) {
 TEST(Dialog, DefaultAnswersTakeTheFirstButton) {
   // "defaults on" before the first input, and right before the box it answers.
   for (const char* script : {"defaults on\nclick 1012\nkey escape\n", "click 1012\ndefaults on\nkey escape\n"}) {
-    ScriptedRun run(script);
+    kivtest::ScriptedRun run(script);
     TestDialog dialog;
     dialog.askOnStart = true;
     dialog.DoModal();
@@ -217,7 +217,7 @@ TEST(Dialog, StepThatDoesNotMatchStopsTheRunNamingStepAndWindow) {
       {"select 1010 text=Juli", "test line 2 (select 1010 text=Juli): control 1010 has no line \"Juli\"; active: window 9901 \"Prüfdialog\""},
   };
   for (const Case& c : cases) {
-    ScriptedRun run(c.script);
+    kivtest::ScriptedRun run(c.script);
     TestDialog dialog;
     dialog.askOnStart = true;
     try {
@@ -235,7 +235,7 @@ TEST(Dialog, StepThatDoesNotMatchStopsTheRunNamingStepAndWindow) {
 }
 
 TEST(Dialog, DataExchangeRoundTrip) {
-  ScriptedRun run(
+  kivtest::ScriptedRun run(
       "expect-text 1001 Muster\nexpect-text 1002 3\nexpect-text 1003 12.5\nexpect-text 1010 Juni\n"
       "expect-text 1011 EUR\n"
       "set 1001 \"Neue Firma\"\nset 1002 7\nset 1003 3,25\nuncheck 1004\ncheck 1007\n"
@@ -253,7 +253,7 @@ TEST(Dialog, DataExchangeRoundTrip) {
 }
 
 TEST(Dialog, InvalidFieldKeepsTheDialogOpenWithTheFocusOnIt) {
-  ScriptedRun run(
+  kivtest::ScriptedRun run(
       "set 1002 30\nkey enter\nanswer ok text=\"Bitte geben Sie einen Wert zwischen 1 und 25 ein.\"\n"
       "set 1002 abc\nclick 1\nanswer ok text=\"Bitte geben Sie eine ganze Zahl ein.\"\n"
       "set 1002 25\nkey enter\n");

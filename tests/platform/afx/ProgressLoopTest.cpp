@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DialogTestSupport.h"
+#include "kivtest/ScriptedRun.h"
 #include "MessageQueue.h"
 #include "TestDialogs.h"
 
@@ -51,7 +51,7 @@ END_MESSAGE_MAP()
 
 TEST(ProgressLoop, CancelClickedWhileTheLoopDelaysStopsIt) {
   // "click 1" waits while the button is disabled, then closes the dialog.
-  ScriptedRun run("expect-window 9902\nadvance 120\nclick 2\nshow 1013\nkey escape\nclick 1\n");
+  kivtest::ScriptedRun run("expect-window 9902\nadvance 120\nclick 2\nshow 1013\nkey escape\nclick 1\n");
   ProgressDialog dialog;
   DWORD start = GetTickCount();
   EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -63,7 +63,7 @@ TEST(ProgressLoop, CancelClickedWhileTheLoopDelaysStopsIt) {
 }
 
 TEST(ProgressLoop, WithoutCancelTheLoopRunsToTheEnd) {
-  ScriptedRun run("show 1013\nclick 1\n");
+  kivtest::ScriptedRun run("show 1013\nclick 1\n");
   ProgressDialog dialog;
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_FALSE(dialog.cancelled);

@@ -9,11 +9,11 @@
 
 #include "CPropertySheet.h"
 #include "DataExchange.h"
-#include "DialogTestSupport.h"
 #include "MessageQueue.h"
 #include "ResourceChain.h"
 #include "Script.h"
 #include "Window.h"
+#include "kivtest/ScriptedRun.h"
 
 using ::testing::Contains;
 using ::testing::Not;
@@ -88,7 +88,7 @@ struct Assistent {
 };
 
 TEST(PropertySheet, NextAndBackMovePagesAndFinishEndsTheSheet) {
-  ScriptedRun run(
+  kivtest::ScriptedRun run(
       "expect-window 9911 caption=Assistent\nset 1001 eins\nclick 12324\nexpect-window 9912\nclick 12323\n"
       "expect-window 9911\nexpect-text 1001 eins\nclick 12324\nclick 12324\nexpect-window 9913\nclick 12325\n");
   Assistent a;
@@ -102,7 +102,7 @@ TEST(PropertySheet, NextAndBackMovePagesAndFinishEndsTheSheet) {
 // Next answered -1 keeps the page; answered with a page's template id it
 // goes to that page.
 TEST(PropertySheet, APageKeepsTheUserOrSendsHimToAnotherPage) {
-  ScriptedRun run("click 12324\nexpect-window 9911\nclick 12324\nexpect-window 9913\nkey escape\n");
+  kivtest::ScriptedRun run("click 12324\nexpect-window 9911\nclick 12324\nexpect-window 9913\nkey escape\n");
   Assistent a;
   a.eins.antworten = {-1, kSeite3};
   EXPECT_EQ(a.sheet.DoModal(), IDCANCEL);
@@ -113,7 +113,7 @@ TEST(PropertySheet, APageKeepsTheUserOrSendsHimToAnotherPage) {
 }
 
 TEST(PropertySheet, ButtonsFollowThePageAndTheFinishText) {
-  ScriptedRun run("expect-window 9911\nclick 12324\nexpect-window 9912\nclick 12324\nexpect-window 9913\n"
+  kivtest::ScriptedRun run("expect-window 9911\nclick 12324\nexpect-window 9912\nclick 12324\nexpect-window 9913\n"
                   "click 12325\nexpect-window 9913\nclick 2\n");
   Assistent a;
   a.eins.knoepfe = PSWIZB_NEXT;
@@ -125,14 +125,14 @@ TEST(PropertySheet, ButtonsFollowThePageAndTheFinishText) {
 }
 
 TEST(PropertySheet, BackIsDisabledWhenThePageSaysSo) {
-  ScriptedRun run("expect-window 9911\nclick 12323\n");
+  kivtest::ScriptedRun run("expect-window 9911\nclick 12323\n");
   Assistent a;
   a.eins.knoepfe = PSWIZB_NEXT;
   EXPECT_THROW(a.sheet.DoModal(), kiv::ScriptError);
 }
 
 TEST(PropertySheet, CancelRefusedByThePageKeepsTheSheet) {
-  ScriptedRun run("key escape\nexpect-window 9911\nkey escape\n");
+  kivtest::ScriptedRun run("key escape\nexpect-window 9911\nkey escape\n");
   Assistent a;
   a.eins.abbrechen = {FALSE, TRUE};
   EXPECT_EQ(a.sheet.DoModal(), IDCANCEL);
@@ -141,7 +141,7 @@ TEST(PropertySheet, CancelRefusedByThePageKeepsTheSheet) {
 }
 
 TEST(PropertySheet, AModelessSheetStaysUntilItsOwnerDestroysIt) {
-  ScriptedRun run("");
+  kivtest::ScriptedRun run("");
   Assistent a;
   ASSERT_TRUE(a.sheet.Create());
   EXPECT_TRUE(IsWindowVisible(a.sheet.GetSafeHwnd()));

@@ -1,5 +1,6 @@
 // The company database: schema versions, the saved query written through
 // its trigger, and the script reader.
+#include <filesystem>
 #include <fstream>
 
 #include "DbFixture.h"

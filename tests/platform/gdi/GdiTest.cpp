@@ -13,6 +13,7 @@
 #include "Gdi.h"
 #include "PdfSink.h"
 #include "RecordingSink.h"
+#include "kivtest/kivtest.h"
 
 using namespace kiv::gdi;
 
@@ -42,23 +43,6 @@ struct RecordingDC {
   }
 };
 
-std::string run(const std::string& command) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  pclose(p);
-  return out;
-}
-
-// pdftotext lays text out in approximate columns: runs of blanks compare as one.
-std::string squeezed(const std::string& s) {
-  std::string out;
-  for (char c : s)
-    if (c != ' ' || out.empty() || out.back() != ' ') out += c;
-  return out;
-}
 
 std::string tempPdf(const char* name) {
   return (std::filesystem::temp_directory_path() /
@@ -279,10 +263,10 @@ TEST(PdfSink, PagesAndTextReachThePdf) {
   DeleteDC(dc);
   DeleteObject(font);
 
-  std::string info = squeezed(run("pdfinfo '" + path + "'"));
+  std::string info = kivtest::squeezeBlanks(kivtest::runProgram("pdfinfo", {path}).out);
   EXPECT_NE(info.find("Pages: 2"), std::string::npos) << info;
   EXPECT_NE(info.find("Kontrollliste"), std::string::npos) << info;
-  std::string text = squeezed(run("pdftotext -layout '" + path + "' -"));
+  std::string text = kivtest::squeezeBlanks(kivtest::pdfText(path));
   EXPECT_NE(text.find("Seite: 1"), std::string::npos) << text;
   EXPECT_NE(text.find("Seite: 2"), std::string::npos) << text;
   EXPECT_NE(text.find("SUMME BETRÄGE : 000000123,45"), std::string::npos) << text;

@@ -6,10 +6,10 @@
 
 #include "AfxWin.h"
 #include "CSpreadSheet.h"
-#include "DialogTestSupport.h"
 #include "EventSink.h"
 #include "GridControl.h"
 #include "ResourceChain.h"
+#include "kivtest/ScriptedRun.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ END_EVENTSINK_MAP()
 
 TEST(SpreadScript, CellStepsAndShow) {
   kiv::spread::registerGridControl();
-  ScriptedRun run(
+  kivtest::ScriptedRun run(
       "cell-set 1001 row=2 col=1 text=Strom\n"
       "cell-set 1001 row=2 col=2 text=\"62,5\"\n"
       "cell-click 1001 row=2 col=3\n"
@@ -72,7 +72,7 @@ TEST(SpreadScript, CellStepsAndShow) {
   run.desktop().finish();
   EXPECT_EQ(dialog.events, (std::vector<std::string>{"change 2,1", "change 2,2", "change 2,3", "right 1,2"}));
   std::vector<std::string> shown;
-  for (const std::string& line : ScriptedRun::transcript())
+  for (const std::string& line : kivtest::ScriptedRun::transcript())
     if (line.rfind("grid", 0) == 0) shown.push_back(line);
   EXPECT_EQ(shown, (std::vector<std::string>{
                        "grid id=1001 rows=3 cols=3 top=2 active=3,3",
@@ -92,7 +92,7 @@ TEST(SpreadScript, StepsThatCannotBeDoneStopTheRun) {
       "cell-click 1 row=1 col=1\n",
   };
   for (const char* script : scripts) {
-    ScriptedRun run(script);
+    kivtest::ScriptedRun run(script);
     GridDialog dialog;
     EXPECT_THROW(dialog.DoModal(), kiv::ScriptError) << script;
   }

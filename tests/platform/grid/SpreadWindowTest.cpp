@@ -9,6 +9,7 @@
 #include "GridControl.h"
 #include "SpreadModel.h"
 #include "WinApi.h"
+#include "kivtest/Events.h"
 
 namespace {
 
@@ -24,23 +25,18 @@ struct Notified {
 };
 std::vector<Notified> g_Notified;
 
-template <class T>
-T& arg(const KivEvent& e, size_t i) {
-  return *static_cast<T*>(e.args[i]);
-}
-
 LRESULT parentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != WM_KIV_EVENT) return DefWindowProc(hwnd, message, wParam, lParam);
   const KivEvent& e = *reinterpret_cast<const KivEvent*>(lParam);
   int id = static_cast<int>(e.eventId);
   Notified n{id, e.controlId, e.count, 0, 0, 0};
   if (id == kEventQueryData) {
-    n.row = arg<long>(e, 0);
-    n.rowsNeeded = arg<long>(e, 1);
-    n.direction = arg<short>(e, 3);
-    arg<long>(e, 2) = n.rowsNeeded;
+    n.row = kivtest::eventArg<long>(e, 0);
+    n.rowsNeeded = kivtest::eventArg<long>(e, 1);
+    n.direction = kivtest::eventArg<short>(e, 3);
+    kivtest::eventArg<long>(e, 2) = n.rowsNeeded;
   }
-  if (id == kEventKeyDown && arg<short>(e, 0) == kKeyDelete) arg<short>(e, 0) = 0;
+  if (id == kEventKeyDown && kivtest::eventArg<short>(e, 0) == kKeyDelete) kivtest::eventArg<short>(e, 0) = 0;
   g_Notified.push_back(n);
   return 1;
 }

@@ -16,6 +16,7 @@
 #include "QlbPrint.h"
 #include "RecordingSink.h"
 #include "Transcript.h"
+#include "kivtest/kivtest.h"
 
 namespace fs = std::filesystem;
 
@@ -56,16 +57,6 @@ class PrinterDesktop final : public kiv::Desktop {
   std::vector<std::string> offered;
   std::vector<std::string> boxes;
 };
-
-std::string slurp(const std::string& command) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  pclose(p);
-  return out;
-}
 
 class PrintTest : public ::testing::Test {
  protected:
@@ -145,7 +136,7 @@ TEST_F(PrintTest, DefaultPrinterWritesAPdfIntoTheOutputFolder) {
   std::string second = folder + "output/Ausdrucken_von_Begleitzettel-2.pdf";
   ASSERT_TRUE(fs::exists(first));
   ASSERT_TRUE(fs::exists(second));
-  std::string text = slurp("pdftotext -layout '" + first + "' -");
+  std::string text = kivtest::pdfText(first);
   EXPECT_NE(text.find("SATZART"), std::string::npos) << text;
   EXPECT_NE(text.find("000000123,45"), std::string::npos) << text;
   EXPECT_TRUE(transcriptHas("file-written path=" + first));

@@ -68,7 +68,7 @@ class CheckedMessages : public ::testing::Test {
                  "2\ti\tok\tDatei %s fehlt\n"
                  "3\ti\tok\tPeriode %d\n");
     folder.write("messages/common/A.msg", "9\ti\tok\tAllgemein\n");
-    kiv::setMessageFolder(folder.path() + "messages");
+    kiv::setMessageFolder(folder.prefix() + "messages");
     kiv::setDesktop(&desktop);
     kiv::Transcript::instance().clear();
   }
@@ -83,8 +83,8 @@ class CheckedMessages : public ::testing::Test {
     return lines;
   }
 
-  rtltest::ScratchFolder folder;
-  rtltest::AnsweringDesktop desktop;
+  kivtest::TempDir folder;
+  kivtest::AnsweringDesktop desktop;
 };
 
 TEST_F(CheckedMessages, AMismatchShowsTheTextAsItStandsAndIsReportedOnceNamingSetAndNumber) {

@@ -28,12 +28,12 @@ TEST(WildcardTest, MatchesAsTheDesktopsFinders) {
 }
 
 TEST(WildcardTest, FindsFolderEntriesWithoutRegardToCase) {
-  rtltest::ScratchFolder folder;
+  kivtest::TempDir folder;
   folder.write("Fjoins.ini", "");
-  EXPECT_EQ(kiv::findNameNoCase(folder.path(), "FJOINS.INI"), "Fjoins.ini");
-  EXPECT_EQ(kiv::findNameNoCase(folder.path(), "Fjoins.ini"), "Fjoins.ini");
-  EXPECT_EQ(kiv::findNameNoCase(folder.path(), "Ljoins.ini"), "");
-  EXPECT_EQ(kiv::findNameNoCase(folder.path() + "fehlt/", "x"), "");
+  EXPECT_EQ(kiv::findNameNoCase(folder.prefix(), "FJOINS.INI"), "Fjoins.ini");
+  EXPECT_EQ(kiv::findNameNoCase(folder.prefix(), "Fjoins.ini"), "Fjoins.ini");
+  EXPECT_EQ(kiv::findNameNoCase(folder.prefix(), "Ljoins.ini"), "");
+  EXPECT_EQ(kiv::findNameNoCase(folder.prefix() + "fehlt/", "x"), "");
 }
 
 TEST(FileNameTest, JoinsFolderNameAndExtension) {
@@ -123,8 +123,8 @@ TEST(FileNameTest, PathsSplitIntoFolderNameAndExtension) {
 }
 
 TEST(FileNameTest, FindsFilesAndFolders) {
-  rtltest::ScratchFolder company, program;
-  rtltest::CompanyHost host(company.path(), program.path());
+  kivtest::TempDir company, program;
+  rtltest::CompanyHost host(company.prefix(), program.prefix());
   company.write("Bericht.lst", "");
   program.write("LL5.DLL", "");
   company.write("FIBU2004/kiv.db", "");
@@ -133,25 +133,25 @@ TEST(FileNameTest, FindsFilesAndFolders) {
   company.write("Anders/x", "");
   char found[260];
   EXPECT_TRUE(Qlb_LfnFileFind("bericht.LST", found, sizeof found));
-  EXPECT_EQ(std::string(found), company.path() + "Bericht.lst");
+  EXPECT_EQ(std::string(found), company.prefix() + "Bericht.lst");
   EXPECT_TRUE(Qlb_LfnFileFind("ll5.dll"));
-  EXPECT_TRUE(Qlb_LfnFileFind((program.path() + "ll5.dll").c_str()));
+  EXPECT_TRUE(Qlb_LfnFileFind((program.prefix() + "ll5.dll").c_str()));
   EXPECT_FALSE(Qlb_LfnFileFind("fehlt.lst"));
   EXPECT_FALSE(Qlb_LfnFileFind("FIBU2004"));
 
   std::vector<std::string> folders;
-  for (bool more = Qlb_LfnDirFindFirst((company.path() + "FIBU*.*").c_str(), found, sizeof found); more;
+  for (bool more = Qlb_LfnDirFindFirst((company.prefix() + "FIBU*.*").c_str(), found, sizeof found); more;
        more = Qlb_LfnDirFindNext(found, sizeof found))
     folders.push_back(found);
-  EXPECT_EQ(folders, (std::vector<std::string>{company.path() + "FIBU2004", company.path() + "fibu2002"}));
-  EXPECT_TRUE(Qlb_LfnDirFindFirst((company.path() + "fibu2004/").c_str(), found, sizeof found));
-  EXPECT_FALSE(Qlb_LfnDirFindFirst((company.path() + "FIBU2003.txt").c_str(), found, sizeof found));
+  EXPECT_EQ(folders, (std::vector<std::string>{company.prefix() + "FIBU2004", company.prefix() + "fibu2002"}));
+  EXPECT_TRUE(Qlb_LfnDirFindFirst((company.prefix() + "fibu2004/").c_str(), found, sizeof found));
+  EXPECT_FALSE(Qlb_LfnDirFindFirst((company.prefix() + "FIBU2003.txt").c_str(), found, sizeof found));
   EXPECT_FALSE(Qlb_LfnDirFindNext(found, sizeof found));
 
-  EXPECT_TRUE(Qlb_LfnDirCreate((company.path() + "Output/2024/").c_str()));
-  EXPECT_TRUE(Qlb_LfnDirFindFirst((company.path() + "Output/2024").c_str(), found, sizeof found));
-  EXPECT_TRUE(Qlb_LfnDirCreate((company.path() + "Output").c_str()));
-  EXPECT_FALSE(Qlb_LfnDirCreate((company.path() + "Bericht.lst/x").c_str()));
+  EXPECT_TRUE(Qlb_LfnDirCreate((company.prefix() + "Output/2024/").c_str()));
+  EXPECT_TRUE(Qlb_LfnDirFindFirst((company.prefix() + "Output/2024").c_str(), found, sizeof found));
+  EXPECT_TRUE(Qlb_LfnDirCreate((company.prefix() + "Output").c_str()));
+  EXPECT_FALSE(Qlb_LfnDirCreate((company.prefix() + "Bericht.lst/x").c_str()));
 }
 
 TEST(NumberTextTest, LongsBecomeTextInEveryRadix) {

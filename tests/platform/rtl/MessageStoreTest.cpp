@@ -9,8 +9,8 @@
 
 namespace {
 
-using rtltest::AnsweringDesktop;
-using rtltest::ScratchFolder;
+using kivtest::AnsweringDesktop;
+using kivtest::TempDir;
 
 template <typename... A>
 QLB_RESP box(QLB_MSG handle, intptr_t reference, int kind, const A&... values) {
@@ -40,7 +40,7 @@ class MessageStoreTest : public ::testing::Test {
                  "12\t!\tokc\tModul-Text für 12\n");
     folder.write("messages/common/A.msg", "12\ti\tok\tAllgemeiner Text für 12\n20\t#\tari\tNur allgemein\n");
     folder.write("messages/common/B.msg", "30\ti\tync\tAus der zweiten Datei\n");
-    kiv::setMessageFolder(folder.path() + "messages");
+    kiv::setMessageFolder(folder.prefix() + "messages");
     kiv::Transcript::instance().clear();
   }
   void TearDown() override {
@@ -48,7 +48,7 @@ class MessageStoreTest : public ::testing::Test {
     Qlb_MsgSetTitle(nullptr);
   }
 
-  ScratchFolder folder;
+  TempDir folder;
   AnsweringDesktop desktop;
 };
 

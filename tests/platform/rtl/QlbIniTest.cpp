@@ -9,7 +9,7 @@
 namespace {
 
 using rtltest::CompanyHost;
-using rtltest::ScratchFolder;
+using kivtest::TempDir;
 
 const char* kJoinFile =
     "; forms of the test company\n"
@@ -34,15 +34,15 @@ const char* kJoinFile =
 
 class QlbIniTest : public ::testing::Test {
  protected:
-  ScratchFolder company;
-  ScratchFolder program;
-  CompanyHost host{company.path(), program.path()};
+  TempDir company;
+  TempDir program;
+  CompanyHost host{company.prefix(), program.prefix()};
 };
 
 TEST_F(QlbIniTest, SectionsComeInFileOrderAndCompareWithoutCase) {
   company.write("Fjoins.ini", kJoinFile);
   QlbIni ini("FJOINS.INI", nullptr, QlbIni::kJoinFile);
-  EXPECT_EQ(std::string(ini.GetFile()), company.path() + "Fjoins.ini");
+  EXPECT_EQ(std::string(ini.GetFile()), company.prefix() + "Fjoins.ini");
   ASSERT_EQ(ini.GetSectionCount(), 4);
   EXPECT_STREQ(ini.GetSectionName(0), "Config");
   EXPECT_STREQ(ini.GetSectionName(1), "RE");
@@ -116,7 +116,7 @@ TEST_F(QlbIniTest, TokensFollowTheSeparatorsInForce) {
 TEST_F(QlbIniTest, WritingKeepsTheRestOfTheFile) {
   company.write("app.ini", "; Einstellungen\n[Programm]\nOutputDir = Ausgabe\n\n[Andere]\nA=1\n");
   QlbIni ini(nullptr, "Programm", QlbIni::kProgramSettings);
-  EXPECT_EQ(std::string(ini.GetFile()), company.path() + "app.ini");
+  EXPECT_EQ(std::string(ini.GetFile()), company.prefix() + "app.ini");
   ASSERT_TRUE(ini.WriteStr("outputdir", "Listen"));
   ASSERT_TRUE(ini.WriteStr("Formular", "ust2005.ini", 2));
   ASSERT_TRUE(ini.WriteInt("Zahl", -17));
@@ -154,12 +154,12 @@ TEST_F(QlbIniTest, KindsLookForNamesInTheirFolders) {
     std::string expected;
   };
   const Case cases[] = {
-      {"ust.ini", QlbIni::kProgramSettings, program.path() + "ust.ini"},
-      {"LJOINS.ini", QlbIni::kJoinFile, company.path() + "Ljoins.ini"},
-      {"DSN.INI", QlbIni::kUserSettings, company.path() + "dsn.ini"},
-      {"neu.ini", QlbIni::kProgramSettings, company.path() + "neu.ini"},
-      {"", QlbIni::kUserSettings, company.path() + "user.ini"},
-      {"", QlbIni::kProgramSettings, company.path() + "app.ini"},
+      {"ust.ini", QlbIni::kProgramSettings, program.prefix() + "ust.ini"},
+      {"LJOINS.ini", QlbIni::kJoinFile, company.prefix() + "Ljoins.ini"},
+      {"DSN.INI", QlbIni::kUserSettings, company.prefix() + "dsn.ini"},
+      {"neu.ini", QlbIni::kProgramSettings, company.prefix() + "neu.ini"},
+      {"", QlbIni::kUserSettings, company.prefix() + "user.ini"},
+      {"", QlbIni::kProgramSettings, company.prefix() + "app.ini"},
       {"", QlbIni::kJoinFile, ""},
   };
   for (const Case& c : cases) {
@@ -167,7 +167,7 @@ TEST_F(QlbIniTest, KindsLookForNamesInTheirFolders) {
     EXPECT_EQ(std::string(ini.GetFile()), c.expected) << c.name << " " << c.kind;
   }
   std::string full = program.write("sub/LOHN.INI", "[FIBU]\nDATEI=/tmp/lohn.asc\n");
-  QlbIni lohn((program.path() + "sub/lohn.ini").c_str(), "FIBU", QlbIni::kUserSettings);
+  QlbIni lohn((program.prefix() + "sub/lohn.ini").c_str(), "FIBU", QlbIni::kUserSettings);
   EXPECT_EQ(std::string(lohn.GetFile()), full);
   EXPECT_STREQ(lohn.ReadStr("DATEI", ""), "/tmp/lohn.asc");
 }
@@ -207,11 +207,11 @@ TEST_F(QlbIniTest, WhatWouldNotReadBackAsWrittenIsRefused) {
 
   // A join file without a name has no place to be written, here or anywhere else.
   std::filesystem::path was = std::filesystem::current_path();
-  std::filesystem::current_path(company.path());
+  std::filesystem::current_path(company.prefix());
   QlbIni nowhere(nullptr, "Config", QlbIni::kJoinFile);
   EXPECT_FALSE(nowhere.WriteStr("A", "1"));
   std::filesystem::current_path(was);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(company.path()), {}), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(company.prefix()), {}), 1);
 }
 
 TEST_F(QlbIniTest, ApplicationValuesFallBackOnTheDefault) {

@@ -1,7 +1,6 @@
 // The runtime's progress window, list window and edit field, driven by a script.
 #include <gtest/gtest.h>
 
-#include "../afx/DialogTestSupport.h"
 #include "AppServices.h"
 #include "QlbDelay.h"
 #include "QlbDlg.h"
@@ -10,6 +9,7 @@
 #include "QlbStat.h"
 #include "QlbWindowHelpers.h"
 #include "QuelbEd.h"
+#include "kivtest/ScriptedRun.h"
 #include "ResourceChain.h"
 #include "Window.h"
 
@@ -65,7 +65,7 @@ END_EVENTSINK_MAP()
 
 TEST(QuelbEd, FieldsShowTheirValuesAndReadWhatWasTyped) {
   registerQuelbEd();
-  ScriptedRun run(
+  kivtest::ScriptedRun run(
       "expect-text 1001 1\nexpect-text 1000 29.02.2024\nexpect-text 1002 1234,50\n"
       "set 1001 26\nset 1000 1.3.24\nset 1002 \"17,25\"\nkey enter\n");
   FieldsDialog dialog;
@@ -91,7 +91,7 @@ TEST(QuelbEd, DateFieldAcceptsOnlyCalendarDates) {
   };
   for (const Case& c : cases) {
     std::string answer = c.date.IsNull() ? "answer ok\nkey escape\n" : "";
-    ScriptedRun run(std::string("set 1000 \"") + c.typed + "\"\nkey enter\n" + answer);
+    kivtest::ScriptedRun run(std::string("set 1000 \"") + c.typed + "\"\nkey enter\n" + answer);
     FieldsDialog dialog;
     INT_PTR result = dialog.DoModal();
     if (c.date.IsNull()) {
@@ -105,7 +105,7 @@ TEST(QuelbEd, DateFieldAcceptsOnlyCalendarDates) {
 }
 
 TEST(QlbStat, CancelClickedDuringTheWorkIsSeenAtTheNextPosition) {
-  ScriptedRun run("expect-window 64100\nclick 2\n");
+  kivtest::ScriptedRun run("expect-window 64100\nclick 2\n");
   QlbStat stat(0, 1, 0);
   ASSERT_TRUE(stat.Begin(10, "Artikel werden zurückgesetzt", 100));
   int done = 0;
@@ -119,7 +119,7 @@ TEST(QlbStat, CancelClickedDuringTheWorkIsSeenAtTheNextPosition) {
 }
 
 TEST(QlbStat, DisabledCancelIsNotTaken) {
-  ScriptedRun run("click 2\n");
+  kivtest::ScriptedRun run("click 2\n");
   {
     QlbStat stat(0, 0, 0);
     ASSERT_TRUE(stat.Begin(8, "Buchungen werden eingelesen", 5));
@@ -130,7 +130,7 @@ TEST(QlbStat, DisabledCancelIsNotTaken) {
 }
 
 TEST(QlbStat, DelayPassesOnTheRunsClock) {
-  ScriptedRun run("");
+  kivtest::ScriptedRun run("");
   QlbStat stat;
   ASSERT_TRUE(stat.Begin(10, "Bitte warten", 0));
   DWORD start = GetTickCount();
@@ -140,7 +140,7 @@ TEST(QlbStat, DelayPassesOnTheRunsClock) {
 }
 
 TEST(QlbListPop, ShowsItsLinesUntilClosed) {
-  ScriptedRun run("expect-window 64101 caption=\"Angelegte Konten\"\nselect 1000 text=\"300200 Porto\"\n"
+  kivtest::ScriptedRun run("expect-window 64101 caption=\"Angelegte Konten\"\nselect 1000 text=\"300200 Porto\"\n"
                   "expect-text 100 \"Diese Sachkonten wurden angelegt:\"\nkey enter\n");
   QlbListPop list(nullptr, "Diese Sachkonten wurden angelegt:", "Angelegte Konten");
   list.AddElement("300100 Miete");
@@ -150,7 +150,7 @@ TEST(QlbListPop, ShowsItsLinesUntilClosed) {
 }
 
 TEST(QlbListPop, EmptyListShowsNothing) {
-  ScriptedRun run("");
+  kivtest::ScriptedRun run("");
   QlbListPop list;
   list.Setup(nullptr, "a", nullptr);
   EXPECT_FALSE(list.Show(true));
@@ -163,7 +163,7 @@ TEST(QlbListPop, EmptyListShowsNothing) {
 TEST(QlbDlg, KeepsThePositionInTheCallersRecord) {
   QLBDLG_DLGINFO info{};
   {
-    ScriptedRun run("key escape\n");
+    kivtest::ScriptedRun run("key escape\n");
     QlbDlg dialog(kFieldsDialog, nullptr, 0, 0, &info);
     dialog.DoModal();
   }
@@ -180,7 +180,7 @@ TEST(QlbDlg, KeepsThePositionInTheCallersRecord) {
       return r;
     }
   };
-  ScriptedRun run("key escape\n");
+  kivtest::ScriptedRun run("key escape\n");
   Probe dialog(kFieldsDialog, nullptr, 0, 0, &info);
   dialog.DoModal();
   EXPECT_EQ(dialog.shown.left, 10);
@@ -196,7 +196,7 @@ TEST(QlbAppModalLoop, RunsAModelessDialogUntilItIsEnded) {
       if (AfxMessageBox("Beenden?", MB_YESNO) == IDYES) Qlb_AppModalEnd(m_hWnd, 0);
     }
   };
-  ScriptedRun run("expect-window 9951\nkey escape\nanswer no\nkey escape\nanswer yes\n");
+  kivtest::ScriptedRun run("expect-window 9951\nkey escape\nanswer no\nkey escape\nanswer yes\n");
   Welcome welcome;
   ASSERT_TRUE(welcome.Create(kFieldsDialog));
   welcome.ShowWindow(SW_SHOW);
@@ -209,7 +209,7 @@ TEST(QlbAppModalLoop, RunsAModelessDialogUntilItIsEnded) {
 
 TEST(QlbWindowHelpers, MoveKeepsWhatIsUnchangedAndHiddenControlsTakeNoInput) {
   registerQuelbEd();
-  ScriptedRun run("set 1001 5\n");
+  kivtest::ScriptedRun run("set 1001 5\n");
   QlbDlg dialog(kFieldsDialog, nullptr, 0, 0);
   ASSERT_TRUE(dialog.Create(kFieldsDialog));
   HWND d = dialog.m_hWnd;

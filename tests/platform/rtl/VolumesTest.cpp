@@ -6,7 +6,7 @@
 #include "Volumes.h"
 
 using rtltest::CompanyHost;
-using rtltest::ScratchFolder;
+using kivtest::TempDir;
 
 namespace {
 
@@ -31,16 +31,16 @@ TEST(Volumes, DisketteDrivesFromTheSettings) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.a) + std::to_string(c.b));
-    ScratchFolder company;
-    CompanyHost host(company.path());
+    TempDir company;
+    CompanyHost host(company.prefix());
     std::string ini = "[Laufwerke]\n";
-    if (c.a) ini += "A=" + company.path() + "stick\n";
-    if (c.b) ini += "B=" + company.path() + "diskette/\n";
+    if (c.a) ini += "A=" + company.prefix() + "stick\n";
+    if (c.b) ini += "B=" + company.prefix() + "diskette/\n";
     company.write("app.ini", ini);
     Slots s;
     ASSERT_GE(s.count, 3);
-    EXPECT_EQ(std::string(s.list[0]), c.a ? company.path() + "stick/" : "");
-    EXPECT_EQ(std::string(s.list[1]), c.b ? company.path() + "diskette/" : "");
+    EXPECT_EQ(std::string(s.list[0]), c.a ? company.prefix() + "stick/" : "");
+    EXPECT_EQ(std::string(s.list[1]), c.b ? company.prefix() + "diskette/" : "");
     EXPECT_EQ(std::string(s.list[2]), "/");
     EXPECT_EQ(Qlb_LfnVolType(s.list[0]), c.typeA);
     EXPECT_EQ(Qlb_LfnVolType(s.list[1]), c.typeB);
@@ -49,20 +49,20 @@ TEST(Volumes, DisketteDrivesFromTheSettings) {
 }
 
 TEST(Volumes, FindFitAndLength) {
-  ScratchFolder company;
-  CompanyHost host(company.path());
-  company.write("app.ini", "[Laufwerke]\nA=" + company.path() + "a\n");
+  TempDir company;
+  CompanyHost host(company.prefix());
+  company.write("app.ini", "[Laufwerke]\nA=" + company.prefix() + "a\n");
   std::string file = company.write("a/DTAUS1", std::string(1000, 'x'));
-  EXPECT_TRUE(Qlb_LfnVolFind((company.path() + "a").c_str()));
+  EXPECT_TRUE(Qlb_LfnVolFind((company.prefix() + "a").c_str()));
   EXPECT_TRUE(Qlb_LfnVolFind("/"));
   EXPECT_EQ(Qlb_LfnFileLength(file.c_str()), 1000);
-  EXPECT_EQ(Qlb_LfnFileLength((company.path() + "missing").c_str()), -1);
-  EXPECT_TRUE(Qlb_LfnFileFitToVol(file.c_str(), (company.path() + "a/").c_str()));
-  EXPECT_FALSE(Qlb_LfnFileFitToVol(file.c_str(), (company.path() + "nowhere/").c_str()));
+  EXPECT_EQ(Qlb_LfnFileLength((company.prefix() + "missing").c_str()), -1);
+  EXPECT_TRUE(Qlb_LfnFileFitToVol(file.c_str(), (company.prefix() + "a/").c_str()));
+  EXPECT_FALSE(Qlb_LfnFileFitToVol(file.c_str(), (company.prefix() + "nowhere/").c_str()));
 
   char found[QLB_LFN_VOLENTRY] = "";
-  EXPECT_TRUE(Qlb_LfnFileFindFirst((company.path() + "a/dtaus1").c_str(), found, sizeof found));
+  EXPECT_TRUE(Qlb_LfnFileFindFirst((company.prefix() + "a/dtaus1").c_str(), found, sizeof found));
   EXPECT_EQ(std::string(found), file);
-  EXPECT_TRUE(Qlb_LfnFileFindFirst((company.path() + "a/DTA*").c_str(), found, sizeof found));
-  EXPECT_FALSE(Qlb_LfnFileFindFirst((company.path() + "a/DTAUS2").c_str(), found, sizeof found));
+  EXPECT_TRUE(Qlb_LfnFileFindFirst((company.prefix() + "a/DTA*").c_str(), found, sizeof found));
+  EXPECT_FALSE(Qlb_LfnFileFindFirst((company.prefix() + "a/DTAUS2").c_str(), found, sizeof found));
 }

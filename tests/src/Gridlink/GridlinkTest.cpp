@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "DbFixture.h"
+#include "CRecordset.h"
 #include "EventSink.h"
 #include "GridControl.h"
 #include "Gridlink.h"
 #include "QlbSprd.h"
 #include "SpreadModel.h"
 #include "WinApi.h"
+#include "kivtest/kivtest.h"
 
 namespace {
 
@@ -56,29 +57,22 @@ std::ostream& operator<<(std::ostream& out, const Row& r) {
 // binder under test, as the event sink map of a module's window does.
 Gridlink* g_Binder = nullptr;
 
-template <class T>
-T& arg(const KivEvent& e, size_t i) {
-  return *static_cast<T*>(e.args[i]);
-}
-
 LRESULT parentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != WM_KIV_EVENT) return DefWindowProc(hwnd, message, wParam, lParam);
   const KivEvent& e = *reinterpret_cast<const KivEvent*>(lParam);
   if (!g_Binder) return 0;
   if (e.eventId == kEventQueryData) {
     bool top = false, bottom = false;
-    g_Binder->OnQueryDataSpread(arg<long>(e, 0), arg<long>(e, 1), &arg<long>(e, 2), arg<short>(e, 3), &top, &bottom);
+    g_Binder->OnQueryDataSpread(kivtest::eventArg<long>(e, 0), kivtest::eventArg<long>(e, 1), &kivtest::eventArg<long>(e, 2), kivtest::eventArg<short>(e, 3), &top, &bottom);
   }
-  if (e.eventId == kEventChange) g_Binder->OnChange(arg<long>(e, 0), arg<long>(e, 1));
+  if (e.eventId == kEventChange) g_Binder->OnChange(kivtest::eventArg<long>(e, 0), kivtest::eventArg<long>(e, 1));
   return 1;
 }
 
-class GridlinkTest : public DbFixture {
+class GridlinkTest : public kivtest::InProcessTest {
  protected:
   void SetUp() override {
-    DbFixture::SetUp();
     kiv::spread::registerGridControl();
-    applySchema();
     // Nr is numbered by the database, as the keys of the booking tables are.
     exec("INSERT INTO kiv_keys (table_name, column_name, position, generated) VALUES ('Probe', 'Nr', 1, 1)");
     exec("CREATE TABLE Probe (Nr INTEGER NOT NULL PRIMARY KEY, Text VARCHAR(40), Betrag DOUBLE PRECISION,"
@@ -93,7 +87,6 @@ class GridlinkTest : public DbFixture {
     set_.reset();
     grid_.Detach();
     DestroyWindow(parent_);
-    DbFixture::TearDown();
   }
 
   void insert(const std::vector<Row>& rows) {

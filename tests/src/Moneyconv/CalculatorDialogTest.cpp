@@ -6,19 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "DbFixture.h"
-#include "DialogTestSupport.h"
 #include "QlbCurrency.h"
 #include "QuelbEd.h"
+#include "kivtest/kivtest.h"
 
 namespace {
 
-class CalculatorDialog : public DbFixture {
+class CalculatorDialog : public kivtest::InProcessTest {
  protected:
   void SetUp() override {
-    DbFixture::SetUp();
     registerQuelbEd();
-    applySchema();
   }
   void countries(const std::vector<std::pair<const char*, bool>>& codes) {
     long nr = 0;
@@ -36,7 +33,7 @@ class CalculatorDialog : public DbFixture {
   }
   static std::vector<std::string> shown() {
     std::vector<std::string> lines;
-    for (const std::string& line : ScriptedRun::transcript())
+    for (const std::string& line : kivtest::ScriptedRun::transcript())
       if (line.rfind("control ", 0) == 0) lines.push_back(line);
     return lines;
   }
@@ -52,7 +49,6 @@ class CalculatorDialog : public DbFixture {
   void TearDown() override {
     box_.Detach();
     if (owner_) DestroyWindow(owner_);
-    DbFixture::TearDown();
   }
   HWND owner_ = nullptr;
   CComboBox box_;
@@ -60,7 +56,7 @@ class CalculatorDialog : public DbFixture {
 
 TEST_F(CalculatorDialog, HomeCurrencyAtAnEvenPositionConvertsToTheNext) {
   countries({{"EUR", false}, {"FRF", false}, {"DEM", true}});
-  ScriptedRun run("show 1003\nshow 1004\nclick 2\n");
+  kivtest::ScriptedRun run("show 1003\nshow 1004\nclick 2\n");
   QlbCurrency dialog(nullptr);
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   EXPECT_EQ(shown(), (std::vector<std::string>{"control id=1003 text=DEM", "control id=1004 text=FRF"}));
@@ -69,7 +65,7 @@ TEST_F(CalculatorDialog, HomeCurrencyAtAnEvenPositionConvertsToTheNext) {
 TEST_F(CalculatorDialog, BesideAFieldWithItsAmountAndCurrency) {
   countries({{"EUR", true}, {"DEM", false}, {"FRF", false}});
   currencyBox("DEM");
-  ScriptedRun run("show 1003\nshow 1004\nshow 1001\nshow 1013\nclick 1\n");
+  kivtest::ScriptedRun run("show 1003\nshow 1004\nshow 1001\nshow 1013\nclick 1\n");
   QlbCurrency dialog(nullptr);
   RECT anchor{100, 300, 180, 320};
   EXPECT_EQ(dialog.StartDlg(100.0, &box_, &anchor), IDOK);
@@ -89,7 +85,7 @@ TEST_F(CalculatorDialog, ItsAmountFieldLinesUpWithTheAnchor) {
     }
   };
   for (LONG anchorTop : {300L, 5000L}) {
-    ScriptedRun run("click 2\n");
+    kivtest::ScriptedRun run("click 2\n");
     Placed dialog;
     RECT anchor{40, anchorTop, 140, anchorTop + 20};
     dialog.StartDlg(1.0, nullptr, &anchor);
@@ -104,7 +100,7 @@ TEST_F(CalculatorDialog, ItsAmountFieldLinesUpWithTheAnchor) {
 
 TEST_F(CalculatorDialog, WithoutHomeCurrencyNothingIsConverted) {
   countries({{"EUR", false}, {"DEM", false}});
-  ScriptedRun run("show 1003\nshow 1013\nset 1001 100\nshow 1013\nselect 1003 text=DEM\nselect 1004 text=EUR\n"
+  kivtest::ScriptedRun run("show 1003\nshow 1013\nset 1001 100\nshow 1013\nselect 1003 text=DEM\nselect 1004 text=EUR\n"
                   "show 1013\nclick 2\n");
   QlbCurrency dialog(nullptr);
   dialog.DoModal();
@@ -132,11 +128,11 @@ TEST_F(CalculatorDialog, FillWithoutTableLeavesTheBoxEmpty) {
 TEST_F(CalculatorDialog, TheDifferenceFieldTakesInputOnlyWhileRounding) {
   countries({{"EUR", true}, {"DEM", false}});
   {
-    ScriptedRun run("set 1008 1\nclick 2\n");
+    kivtest::ScriptedRun run("set 1008 1\nclick 2\n");
     QlbCurrency dialog(nullptr);
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   }
-  ScriptedRun run("uncheck 1006\nset 1008 1\n");
+  kivtest::ScriptedRun run("uncheck 1006\nset 1008 1\n");
   QlbCurrency dialog(nullptr);
   EXPECT_THROW(dialog.DoModal(), kiv::ScriptError);
 }

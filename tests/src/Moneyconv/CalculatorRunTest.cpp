@@ -1,49 +1,41 @@
 // The currency calculator as the host starts it, module 21, driven by a
 // script: choose currencies, type an amount, swap, untick rounding.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "CompanyDatabase.h"
 #include "kivtest/kivtest.h"
 
-using kivtest::runKivhost;
-using kivtest::TempDir;
+using ::testing::Contains;
 
 namespace {
 
 class CalculatorRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto init = runKivhost({"init", company});
-    ASSERT_EQ(init.status, 0) << init.err;
-    CDatabase db;
-    std::string error;
-    ASSERT_TRUE(kiv::db::openDatabase(db, kiv::db::companyConnectString(company + "/kiv.db"), error)) << error;
     // The Euro first, so that the home currency DEM stands at position 1.
-    db.ExecuteSQL("INSERT INTO Laender (Nr, Land, LandKurz, Waehrung, Waehrungstext, Waehrungsparitaet) "
-                  "VALUES (1, 'Europäische Union', 'EU', 'EUR', 'Euro', 1.0)");
-    db.ExecuteSQL("INSERT INTO Laender (Nr, Land, LandKurz, Waehrung, Waehrungstext, Waehrungsparitaet, HauswaehrungJN) "
-                  "VALUES (2, 'Deutschland', 'D', 'DEM', 'Deutsche Mark', 1.95583, 1)");
-    db.ExecuteSQL("INSERT INTO Laender (Nr, Land, LandKurz, Waehrung, Waehrungstext, Waehrungsparitaet) "
-                  "VALUES (3, 'Frankreich', 'F', 'FRF', 'Französischer Franc', 6.55957)");
-    db.Close();
+    firma.sql(
+        "INSERT INTO Laender (Nr, Land, LandKurz, Waehrung, Waehrungstext, Waehrungsparitaet) "
+        "VALUES (1, 'Europäische Union', 'EU', 'EUR', 'Euro', 1.0);"
+        "INSERT INTO Laender (Nr, Land, LandKurz, Waehrung, Waehrungstext, Waehrungsparitaet, HauswaehrungJN) "
+        "VALUES (2, 'Deutschland', 'D', 'DEM', 'Deutsche Mark', 1.95583, 1);"
+        "INSERT INTO Laender (Nr, Land, LandKurz, Waehrung, Waehrungstext, Waehrungsparitaet) "
+        "VALUES (3, 'Frankreich', 'F', 'FRF', 'Französischer Franc', 6.55957);");
   }
 
+  // The control lines the steps showed in the calculator.
   std::vector<std::string> run(const std::string& steps) {
-    kivtest::writeFile(script, "kiv-script 1\nexpect-window 30101 caption=\"Euro-Währungsrechner\"\n" + steps);
-    auto result = runKivhost({"run", company, "21", "--script", script});
-    EXPECT_EQ(result.status, 0) << result.err << result.out;
+    auto result = kivtest::ModuleRun(firma, 21)
+                      .script({{"Rechner offen", {"expect-window 30101 caption=\"Euro-Währungsrechner\""}},
+                               kivtest::fragment("rechnen", steps)})
+                      .run();
+    EXPECT_EQ(result.status, 0) << result;
     std::vector<std::string> shown;
-    for (const std::string& line : result.lines())
+    for (const std::string& line : result.lines)
       if (line.rfind("control ", 0) == 0) shown.push_back(line);
     return shown;
   }
 
-  TempDir temp;
-  std::string company = temp / "firma";
-  std::string script = temp / "rechner.txt";
+  kivtest::Company firma;
 };
 
 TEST_F(CalculatorRun, ConvertsLiveSwapsAndUnrounds) {
@@ -80,13 +72,11 @@ TEST_F(CalculatorRun, ConvertsLiveSwapsAndUnrounds) {
 
 TEST_F(CalculatorRun, OkAndCancelEndTheDialog) {
   for (const char* button : {"1", "2"}) {
-    kivtest::writeFile(script, std::string("kiv-script 1\nexpect-window 30101\nclick ") + button + "\n");
-    auto result = runKivhost({"run", company, "21", "--script", script});
-    ASSERT_EQ(result.status, 0) << result.err;
-    auto lines = result.lines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), std::string("window-close id=30101 result=") + button), lines.end())
-        << result.out;
-    EXPECT_EQ(lines.back(), "module-end id=21 result=0");
+    auto result =
+        kivtest::ModuleRun(firma, 21).script({{"Knopf", {"expect-window 30101", std::string("click ") + button}}}).run();
+    ASSERT_EQ(result.status, 0) << result;
+    EXPECT_THAT(result.lines, Contains(std::string("window-close id=30101 result=") + button));
+    EXPECT_EQ(result.lines.back(), "module-end id=21 result=0");
   }
 }
 

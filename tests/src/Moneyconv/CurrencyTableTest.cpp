@@ -6,20 +6,18 @@
 
 #include <string>
 
-#include "DbFixture.h"
 #include "QlbCurrency.h"
 #include "Transcript.h"
+#include "kivtest/kivtest.h"
 
 namespace {
 
 constexpr double DEM = 1.95583;
 constexpr double FRF = 6.55957;
 
-class CurrencyTable : public DbFixture {
+class CurrencyTable : public kivtest::InProcessTest {
  protected:
   void SetUp() override {
-    DbFixture::SetUp();
-    applySchema();
     kiv::Transcript::instance().clear();
   }
   void country(long nr, const char* kurz, const char* code, double parity, bool home) {
@@ -126,7 +124,7 @@ TEST_F(CurrencyTable, ReloadWithAndWithoutConnection) {
   EXPECT_EQ(currency.GetNumWaehrungen(), 4);  // the table stays as it was
   EXPECT_EQ(currency.GetWaehrung(CString("CHF"))->Nr, 4);
 
-  kiv::setHostServices(&host);
+  kiv::setHostServices(&company.host);
   exec("DROP TABLE Laender");
   EXPECT_EQ(Qlb_CrrReInit(), -1);
   EXPECT_EQ(currency.GetNumWaehrungen(), 0);

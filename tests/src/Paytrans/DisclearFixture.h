@@ -9,10 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "CDatabase.h"
-#include "CompanyDatabase.h"
 #include "kivtest/kivtest.h"
-#include "QlbDBCountSet.h"
 
 namespace disclear {
 
@@ -61,19 +58,9 @@ inline std::string quoted(const std::string& s) {
 class DisclearRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto init = kivtest::runKivhost({"init", company});
-    ASSERT_EQ(init.status, 0) << init.err;
     fs::create_directories(diskA);
     appIni = readFile(company + "/app.ini");
     drives(diskA, "");
-    {
-      CDatabase db;
-      std::string error;
-      ASSERT_TRUE(kiv::db::openDatabase(db, kiv::db::companyConnectString(company + "/kiv.db"), error)) << error;
-      if (kiv::db::schemaVersion(db) == 0) {
-        ASSERT_TRUE(kiv::db::upgradeCompanyDatabase(db, error, KIV_PROGRAM_DIR "/data")) << error;
-      }
-    }
     sql("INSERT INTO Laender (Nr, Land, LandKurz, Waehrung, Waehrungstext, Waehrungseinheit, Waehrungsparitaet, "
         "HauswaehrungJN) VALUES (1, 'Europäische Union', 'EU', 'EUR', 'Euro', 1, 1, 1), "
         "(2, 'Deutschland', 'D', 'DEM', 'Deutsche Mark', 1, 1.95583, 0), "
@@ -84,48 +71,38 @@ class DisclearRun : public ::testing::Test {
     kivtest::writeFile(company + "/app.ini", appIni + "\n[Laufwerke]\nA=" + a + "\nB=" + b + "\n");
   }
 
-  void sql(const std::vector<std::string>& statements) {
-    CDatabase db;
-    std::string error;
-    ASSERT_TRUE(kiv::db::openDatabase(db, kiv::db::companyConnectString(company + "/kiv.db"), error)) << error;
-    db.BeginTrans();
-    for (const auto& statement : statements) db.ExecuteSQL(statement.c_str());
-    db.CommitTrans();
-    db.Close();
-  }
-  void sql(const std::string& statement) { sql(std::vector<std::string>{statement}); }
+  void sql(const std::string& statement) { firma.sql(statement); }
 
   void add(const std::vector<Zahlung>& rows, const char* table = "Ueberweisung1") {
-    std::vector<std::string> s;
+    std::string s;
     for (const auto& z : rows)
-      s.push_back(std::string("INSERT INTO ") + table +
+      s += std::string("INSERT INTO ") + table +
            " (Nr, AbsBLZ, AbsBankKonto, AbsName, AbsBankverb, EmpfBLZ, EmpfBankKonto, EmpfName1, DruckKopie, "
            "GesamtZahlbetrag, Verwendungszweck1, Waehrung, BtxStatus) VALUES (" +
            std::to_string(z.nr) + ", " + quoted(z.absBlz) + ", " + quoted(z.absKonto) +
            ", 'Muster GmbH', 'Sparkasse Musterstadt', " + quoted(z.empfBlz) + ", " + quoted(z.empfKonto) + ", " +
            quoted(z.empfName) + ", " + std::to_string(z.druckKopie) + ", " + std::to_string(z.betrag) +
-           ", 'Rechnung " + std::to_string(z.nr) + "', " + quoted(z.waehrung) + ", 3)");
+           ", 'Rechnung " + std::to_string(z.nr) + "', " + quoted(z.waehrung) + ", 3);\n";
     sql(s);
   }
 
-  long rows(const char* filter, const char* table = "Ueberweisung1") {
-    CDatabase db;
-    std::string error;
-    EXPECT_TRUE(kiv::db::openDatabase(db, kiv::db::companyConnectString(company + "/kiv.db"), error)) << error;
-    QlbDBCountSet set(&db, table, "*", filter);
-    long n = set.GetNumRecords();
-    db.Close();
-    return n;
+  long rows(const std::string& filter, const std::string& table = "Ueberweisung1") {
+    return std::stol(firma.value("SELECT COUNT(*) FROM " + table + " WHERE " + filter));
   }
 
-  // The words of kivhost for a run with the steps, its script under that name.
-  std::vector<std::string> call(int kind, const std::string& steps, const std::string& name = "lauf.kivs") {
-    std::string script = temp / name;
-    kivtest::writeFile(script, "kiv-script 1\n" + steps);
-    return {"call", company, "Paytrans", "Disclear", "0", std::to_string(kind), "--script", script, "--today", "2001-03-07"};
+  // The words of kivhost for a run with the steps, its script under that name
+  // (for runs started side by side).
+  std::vector<std::string> call(int kind, const std::string& steps, const std::string& name) {
+    std::string script = temp.write(name, "kiv-script 1\n" + steps);
+    return {"call", company, "Paytrans", "Disclear", "0", std::to_string(kind), "--script", script, "--today", kToday};
   }
 
-  kivtest::ProcessResult run(int kind, const std::string& steps) { return kivtest::runKivhost(call(kind, steps)); }
+  kivtest::RunResult run(int kind, const std::string& steps) {
+    return kivtest::ModuleRun::entry(firma, "Paytrans", "Disclear", {"0", std::to_string(kind)})
+        .script({kivtest::fragment("Zahlungslauf", steps)})
+        .today(kToday)
+        .run();
+  }
 
   // The PDF files the default printer wrote, in the order of the transcript.
   static std::vector<std::string> pdfFiles(const std::string& transcript) {
@@ -138,23 +115,17 @@ class DisclearRun : public ::testing::Test {
     return files;
   }
 
+  // The text of a print, runs of blanks as one.
   std::string pdfText(const std::string& transcript, int which) {
     std::vector<std::string> files = pdfFiles(transcript);
     if (which >= static_cast<int>(files.size())) return {};
-    std::string out;
-    FILE* p = popen(("pdftotext -layout '" + files[which] + "' -").c_str(), "r");
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    std::string squeezed;
-    for (char c : out)
-      if (c != ' ' || squeezed.empty() || squeezed.back() != ' ') squeezed += c;
-    return squeezed;
+    return kivtest::squeezeBlanks(kivtest::pdfText(files[which]));
   }
 
+  static constexpr const char* kToday = "2001-03-07";
+  kivtest::Company firma;
+  std::string company = firma.folder();
   kivtest::TempDir temp;
-  std::string company = temp / "firma";
   std::string diskA = temp / "diskette/";
   std::string appIni;
 };

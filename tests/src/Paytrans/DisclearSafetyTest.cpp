@@ -75,6 +75,7 @@ TEST_F(DisclearRun, TwoRunsAtOnceEveryRowPaidOnce) {
   }
   add(many);
   const char* steps = "defaults on\nexpect-window 30001\nclick 1\n";
+  firma.disconnect();
   auto first = std::async(std::launch::async, [&] { return kivtest::runKivhost(call(1, steps, "a.kivs")); });
   auto second = std::async(std::launch::async, [&] { return kivtest::runKivhost(call(1, steps, "b.kivs")); });
   kivtest::ProcessResult runs[] = {first.get(), second.get()};

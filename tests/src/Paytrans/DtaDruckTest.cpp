@@ -7,7 +7,7 @@
 #include "DtaWriter.h"
 #include "Printers.h"
 #include "RecordingSink.h"
-#include "RtlFixtures.h"
+#include "kivtest/kivtest.h"
 
 namespace {
 
@@ -21,9 +21,9 @@ class DtaDruckTest : public ::testing::Test {
   void TearDown() override { kiv::print::setSinkFactory(nullptr); }
   std::string controlFile(const std::string& text) { return company.write("work/DCL_KTRL.1", text); }
 
-  rtltest::ScratchFolder company;
-  rtltest::CompanyHost host{company.path()};
-  rtltest::AnsweringDesktop desktop;
+  kivtest::TempDir company;
+  kivtest::FakeHost host{company.prefix(), kivtest::programFolder()};
+  kivtest::AnsweringDesktop desktop;
   std::shared_ptr<kiv::gdi::Recording> recording = std::make_shared<kiv::gdi::Recording>();
   DtaDrucker drucker;
 };
@@ -68,7 +68,7 @@ TEST_F(DtaDruckTest, NoLineFallsOffThePage) {
 }
 
 TEST_F(DtaDruckTest, MissingControlFileFailsWithoutAMessage) {
-  EXPECT_FALSE(Dta_PrintControlFile(company.path() + "work/DCL_KTRL.9", drucker));
+  EXPECT_FALSE(Dta_PrintControlFile(company.prefix() + "work/DCL_KTRL.9", drucker));
   EXPECT_TRUE(desktop.shown.empty());
 }
 

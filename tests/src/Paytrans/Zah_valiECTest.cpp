@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "RtlFixtures.h"
+#include "kivtest/kivtest.h"
 #include "Transcript.h"
 #include "WinApi.h"
 #include "WinMessages.h"
@@ -40,7 +40,7 @@ TEST(Zah_valiEC, BankCodeMessagesFocusAndSelection) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    rtltest::AnsweringDesktop desktop;
+    kivtest::AnsweringDesktop desktop;
     Edit e;
     SetWindowText(e.edit, c.text);
     SetFocus(e.other);
@@ -64,7 +64,7 @@ TEST(Zah_valiEC, AccountMessages) {
   } cases[] = {{"1234567890123456", true, 0}, {"", false, 44406}, {"12-34", false, 44410}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    rtltest::AnsweringDesktop desktop;
+    kivtest::AnsweringDesktop desktop;
     EXPECT_EQ(Qlb_DtaIsValidKontoEC(c.text, nullptr), c.valid);
     ASSERT_EQ(desktop.shown.size(), c.valid ? 0u : 1u);
     if (!c.valid) {
@@ -74,7 +74,7 @@ TEST(Zah_valiEC, AccountMessages) {
 }
 
 TEST(Zah_valiEC, WithoutAnEditTheBankCheckIsAProgrammingError) {
-  rtltest::AnsweringDesktop desktop;
+  kivtest::AnsweringDesktop desktop;
   kiv::Transcript::instance().clear();
   EXPECT_FALSE(Qlb_DtaIsValidBlzEC("12345678", nullptr));
   ASSERT_FALSE(kiv::Transcript::instance().lines().empty());

@@ -55,7 +55,7 @@ TEST_F(FileTest, AFailedOpenIsReportedWithPathAndError) {
   // Neither an empty name nor a folder opens as a file to read.
   EXPECT_EQ(Qlb_FileOpen("", "r"), nullptr);
   EXPECT_EQ(Qlb_FileOpen("neu", "r"), nullptr);
-  EXPECT_EQ(Qlb_FileOpen(company.path().c_str(), "r"), nullptr);
+  EXPECT_EQ(Qlb_FileOpen(company.prefix().c_str(), "r"), nullptr);
 }
 
 TEST_F(FileTest, ALongPathIsShownByItsEnds) {
@@ -130,7 +130,7 @@ TEST_F(FileTest, ReadingUpToAStopByte) {
 }
 
 TEST_F(FileTest, WrittenLinesCountTheirLineEnd) {
-  std::string path = company.path() + "out.txt";
+  std::string path = company.prefix() + "out.txt";
   FILE* stream = Qlb_FileOpen(path.c_str(), "wb");
   ASSERT_NE(stream, nullptr);
   EXPECT_EQ(Qlb_FileWriteLine(stream, "Kopf"), 6);
@@ -191,7 +191,7 @@ std::string pathOfLength(const std::string& folder, size_t characters, const std
 TEST_F(FileTest, ANameTooLongForThePathBufferOpensNoShorterOne) {
   for (const std::string character : {"x", "ä"}) {
     SCOPED_TRACE(character);
-    std::string fits = pathOfLength(company.path(), 259, character);
+    std::string fits = pathOfLength(company.prefix(), 259, character);
     std::string tooLong = fits + character;
     std::filesystem::create_directories(std::filesystem::path(fits).parent_path());
     std::ofstream(fits) << "Inhalt\n";
@@ -205,7 +205,7 @@ TEST_F(FileTest, ANameTooLongForThePathBufferOpensNoShorterOne) {
     EXPECT_EQ(Qlb_FileOpenMsg(tooLong.c_str(), "w"), nullptr);
     EXPECT_EQ(onlyBox().number, 61000);
     EXPECT_NE(onlyBox().text.find(std::to_string(ENAMETOOLONG)), std::string::npos);
-    EXPECT_EQ(company.read(fits.substr(company.path().size())), "Inhalt\n");
+    EXPECT_EQ(company.read(fits.substr(company.prefix().size())), "Inhalt\n");
   }
 }
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "QuelbRtl.h"
-#include "RtlFixtures.h"
+#include "kivtest/kivtest.h"
 #include "Transcript.h"
 
 namespace hilotest {
@@ -24,7 +24,7 @@ class HiLoTest : public ::testing::Test {
                    "61001\t#\tok\tLesen: %ld|%ld\n"
                    "61002\t#\tok\tSchreiben: %ld|%ld\n"
                    "63001\t#\tok\tAllgemein: kein Speicher mehr\n");
-    kiv::setMessageFolder(messages.path());
+    kiv::setMessageFolder(messages.prefix());
     kiv::Transcript::instance().clear();
   }
   void TearDown() override {
@@ -39,11 +39,11 @@ class HiLoTest : public ::testing::Test {
     return out;
   }
 
-  rtltest::ScratchFolder messages;
-  rtltest::ScratchFolder company;
-  rtltest::ScratchFolder program;
-  rtltest::CompanyHost host{company.path(), program.path()};
-  rtltest::AnsweringDesktop desktop;
+  kivtest::TempDir messages;
+  kivtest::TempDir company;
+  kivtest::TempDir program;
+  kivtest::FakeHost host{company.prefix(), program.prefix()};
+  kivtest::AnsweringDesktop desktop;
 };
 
 }  // namespace hilotest

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "DialogTestSupport.h"
 #include "QlbWizard.h"
 #include "ResourceChain.h"
 #include "Script.h"
+#include "kivtest/ScriptedRun.h"
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
@@ -94,30 +94,30 @@ class Assistent : public QlbWizard {
 };
 
 TEST(QlbWizard, AFiftiethPageIsRefusedOnceAndTheWizardKeepsFortyNine) {
-  ScriptedRun run("key escape\n");
+  kivtest::ScriptedRun run("key escape\n");
   Assistent a(50);
   EXPECT_FALSE(a.DoWizard(true, false));
   run.desktop().finish();
   EXPECT_EQ(a.GetWizPageCount(), 49);
   EXPECT_EQ(a.GetPageCount(), 49);
   int fehler = 0;
-  for (const std::string& line : ScriptedRun::transcript())
+  for (const std::string& line : kivtest::ScriptedRun::transcript())
     if (line.find("internal-error") == 0 && line.find("line=184") != std::string::npos) ++fehler;
   EXPECT_EQ(fehler, 1);
   EXPECT_EQ(a.GetWizPage(48)->m_nPageCount, 49);
 }
 
 TEST(QlbWizard, DoModalIsRefusedWithItsError) {
-  ScriptedRun run("");
+  kivtest::ScriptedRun run("");
   Assistent a(2);
   EXPECT_EQ(a.DoModal(), -1);
-  EXPECT_THAT(ScriptedRun::transcript(), Contains(HasSubstr("DoWizard() instead")));
+  EXPECT_THAT(kivtest::ScriptedRun::transcript(), Contains(HasSubstr("DoWizard() instead")));
 }
 
 // Finish taken on the second of four pages moves to the third and keeps the
 // sheet open; the next Finish ends it with 1.
 TEST(QlbWizard, AFinishTakenBeforeTheLastPageGoesOnAndTheNextEndsTheWizard) {
-  ScriptedRun run("expect-window 9921\nclick 12324\nexpect-window 9922\nclick 12325\nexpect-window 9923\nclick 12325\n");
+  kivtest::ScriptedRun run("expect-window 9921\nclick 12324\nexpect-window 9922\nclick 12325\nexpect-window 9923\nclick 12325\n");
   Assistent a(4);
   for (size_t i = 1; i < a.seiten_.size(); ++i) a.seiten_[i]->m_dwWizButtons = PSWIZB_BACK | PSWIZB_FINISH;
   EXPECT_TRUE(a.DoWizard(true, false));
@@ -126,7 +126,7 @@ TEST(QlbWizard, AFinishTakenBeforeTheLastPageGoesOnAndTheNextEndsTheWizard) {
 }
 
 TEST(QlbWizard, AHookThatKeepsThePageKeepsIt) {
-  ScriptedRun run("click 12324\nexpect-window 9921\nkey escape\n");
+  kivtest::ScriptedRun run("click 12324\nexpect-window 9921\nkey escape\n");
   Assistent a(2);
   a.seiten_[0]->weiterBleibt = true;
   EXPECT_FALSE(a.DoWizard(true, false));
@@ -135,7 +135,7 @@ TEST(QlbWizard, AHookThatKeepsThePageKeepsIt) {
 }
 
 TEST(QlbWizard, NextOnTheLastPageEndsTheWizardWithOne) {
-  ScriptedRun run("click 12324\nexpect-window 9922\nclick 12324\n");
+  kivtest::ScriptedRun run("click 12324\nexpect-window 9922\nclick 12324\n");
   Assistent a(2);
   EXPECT_TRUE(a.DoWizard(true, false));
   run.desktop().finish();
@@ -144,7 +144,7 @@ TEST(QlbWizard, NextOnTheLastPageEndsTheWizardWithOne) {
 // A modeless wizard whose Next hook ends it: its window is gone and the
 // handling stops there.
 TEST(QlbWizard, ANextHookThatEndsAModelessWizardStopsTheHandling) {
-  ScriptedRun run("");
+  kivtest::ScriptedRun run("");
   Assistent a(3);
   a.seiten_[0]->weiterEndet = true;
   ASSERT_TRUE(a.DoWizard(false, false));
@@ -155,7 +155,7 @@ TEST(QlbWizard, ANextHookThatEndsAModelessWizardStopsTheHandling) {
 }
 
 TEST(QlbWizard, TheHelpButtonOnlyWithAHelpContext) {
-  ScriptedRun run("");
+  kivtest::ScriptedRun run("");
   Assistent ohne(2);
   ASSERT_TRUE(ohne.DoWizard(false, false));
   EXPECT_FALSE(IsWindowVisible(GetDlgItem(ohne.GetSafeHwnd(), ID_SHEETHELP)));

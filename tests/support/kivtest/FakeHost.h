@@ -29,6 +29,8 @@ class FakeHost : public kiv::HostServices {
   FakeHost();
   // Serves the company's connection (opened now) and its folder.
   explicit FakeHost(Company& company);
+  // A company folder and a program folder, each ending in '/'.
+  FakeHost(std::string dataFolder, std::string programFolder);
   ~FakeHost() override;
   FakeHost(const FakeHost&) = delete;
   FakeHost& operator=(const FakeHost&) = delete;

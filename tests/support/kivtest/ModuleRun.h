@@ -34,6 +34,9 @@ struct Fragment {
   std::vector<std::string> steps;
 };
 
+// A fragment of steps given one a line, as a script file has them.
+Fragment fragment(const std::string& name, const std::string& stepLines);
+
 // A whole script: "kiv-script 1" and the fragments' steps in order.
 class Script {
  public:

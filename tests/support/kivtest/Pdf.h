@@ -20,6 +20,10 @@ namespace kivtest {
 // The text of every page of the PDF file (pdftotext -layout), pages
 // separated by a form feed; throws when the file is no readable PDF.
 std::string pdfText(const std::string& pdfPath);
+// The text with every run of blanks as one blank: pdftotext lays a page out
+// in approximate columns, so a comparison that is not about the columns
+// squeezes them first.
+std::string squeezeBlanks(const std::string& text);
 // The number of pages of the PDF file.
 int pdfPages(const std::string& pdfPath);
 

@@ -17,6 +17,8 @@ class TempDir {
   TempDir& operator=(const TempDir&) = delete;
 
   const std::string& path() const { return path_; }  // without a trailing '/'
+  // The path with a trailing '/', as the runtime's folders are given.
+  std::string prefix() const { return path_ + "/"; }
   std::string operator/(const std::string& name) const { return path_ + "/" + name; }
   // Writes the file (folders on the way are made) and returns its path.
   std::string write(const std::string& name, const std::string& content) const;

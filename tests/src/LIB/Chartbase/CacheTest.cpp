@@ -3,20 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "Chartbase.h"
-#include "ConstantsCompany.h"
+#include "kivtest/kivtest.h"
 
-using konsttest::ConstantsCompany;
+using kivtest::InProcessCompany;
 
 namespace {
 
 class Cache : public ::testing::Test {
  protected:
-  void SetUp() override { konsttest::plainConstants(company); }
+  void SetUp() override { company.seed({"plain-constants"}); }
   void TearDown() override { Kiv_Kons1Init(); }
   void setRate(int key, double rate) {
-    company.exec("UPDATE Konstanten SET Steuersatz = " + std::to_string(rate) + " WHERE Nr = " + std::to_string(key));
+    company.sql("UPDATE Konstanten SET Steuersatz = " + std::to_string(rate) + " WHERE Nr = " + std::to_string(key));
   }
-  ConstantsCompany company;
+  InProcessCompany company;
 };
 
 TEST_F(Cache, ChangeIsSeenOnlyAfterTheLastInstanceIsGone) {
@@ -49,7 +49,7 @@ TEST_F(Cache, InitWithAnInstanceAliveReportsAndLeavesItsCacheIntact) {
   Chartbase late;
   EXPECT_EQ(late.GetUS(2)->Steuersatz, 5);
   EXPECT_EQ(early->GetUS(2)->Steuersatz, 7);
-  company.exec("UPDATE Konstanten SET Nummernkreis = 8 WHERE Nr = 12");
+  company.sql("UPDATE Konstanten SET Nummernkreis = 8 WHERE Nr = 12");
   EXPECT_EQ(early->GetFirstOpenPeriod(), 8);
   delete early;
   EXPECT_EQ(late.GetFirstOpenPeriod(), 8);
@@ -64,8 +64,8 @@ TEST_F(Cache, InitWithoutInstancesIsQuiet) {
 }
 
 TEST_F(Cache, SlotsHoldTheRowsInNumberOrder) {
-  company.exec("DELETE FROM Konstanten WHERE Nr NOT IN (0, 2, 5)");
-  company.exec("UPDATE Konstanten SET Nummernkreis = 55, SkontoaufwandKto = 348700 WHERE Nr = 5");
+  company.sql("DELETE FROM Konstanten WHERE Nr NOT IN (0, 2, 5)");
+  company.sql("UPDATE Konstanten SET Nummernkreis = 55, SkontoaufwandKto = 348700 WHERE Nr = 5");
   Chartbase constants;
   EXPECT_EQ(Chartbase::Kiv_KonstArray[0].Nr, 0);
   EXPECT_EQ(Chartbase::Kiv_KonstArray[1].Nr, 2);
@@ -80,7 +80,7 @@ TEST_F(Cache, SlotsHoldTheRowsInNumberOrder) {
 
 TEST_F(Cache, LongTextsAreCutToTheirFieldWithoutSplittingACharacter) {
   std::string text(58, 'x');
-  company.exec("UPDATE Konstanten SET ZahlungsbedText = '" + text + "äöü', Erloesgruppe = 'Erlöse Inland 19 % USt' "
+  company.sql("UPDATE Konstanten SET ZahlungsbedText = '" + text + "äöü', Erloesgruppe = 'Erlöse Inland 19 % USt' "
                "WHERE Nr = 1");
   Chartbase constants;
   EXPECT_EQ(std::string(Chartbase::Kiv_KonstArray[1].ZahlungsbedText), text + "äö");
@@ -106,7 +106,7 @@ TEST_F(Cache, TableThatCannotBeOpenedIsReported) {
   };
   for (const MissingTable& c : cases) {
     { Chartbase loadedBefore; }
-    company.exec(std::string("ALTER TABLE ") + c.table + " RENAME TO Weg");
+    company.sql(std::string("ALTER TABLE ") + c.table + " RENAME TO Weg");
     {
       int ok = -1;
       Chartbase constants(&ok, c.caller);
@@ -119,12 +119,12 @@ TEST_F(Cache, TableThatCannotBeOpenedIsReported) {
       EXPECT_GT(boxes[0].size(), expected.size()) << "the driver's error text follows";
     }
     EXPECT_EQ(Chartbase::m_pKonsSet, nullptr) << c.table;
-    company.exec(std::string("ALTER TABLE Weg RENAME TO ") + c.table);
+    company.sql(std::string("ALTER TABLE Weg RENAME TO ") + c.table);
   }
 }
 
 TEST_F(Cache, WithoutOkFlagAMissingTableLeavesEveryAnswerEmpty) {
-  company.exec("ALTER TABLE Konstanten RENAME TO Weg");
+  company.sql("ALTER TABLE Konstanten RENAME TO Weg");
   Chartbase constants;
   EXPECT_EQ(constants.GetFehlerKonto(), 0);
   EXPECT_EQ(constants.GetUSs()->Nr, -1);
@@ -132,20 +132,20 @@ TEST_F(Cache, WithoutOkFlagAMissingTableLeavesEveryAnswerEmpty) {
   EXPECT_EQ(constants.IsSammelbuchung(), 0);
   EXPECT_EQ(constants.GetFordVerb(), nullptr);
   EXPECT_EQ(constants.ReadNkr(12), 0);
-  company.exec("ALTER TABLE Weg RENAME TO Konstanten");
+  company.sql("ALTER TABLE Weg RENAME TO Konstanten");
 }
 
 TEST_F(Cache, RevenueSurplusFlagThroughTheFreeFunction) {
   EXPECT_EQ(Kiv_KonsIsFB(), 0);
-  company.exec("UPDATE Konstanten SET EinnahmeUeberschuss = 1 WHERE Nr = 0");
+  company.sql("UPDATE Konstanten SET EinnahmeUeberschuss = 1 WHERE Nr = 0");
   EXPECT_EQ(Kiv_KonsIsFB(), 1);
-  company.exec("ALTER TABLE Konstanten RENAME TO Weg");
+  company.sql("ALTER TABLE Konstanten RENAME TO Weg");
   company.takeBoxes();
   EXPECT_EQ(Kiv_KonsIsFB(), 0);
   std::vector<std::string> boxes = company.takeBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].find("Dadurch"), std::string::npos);
-  company.exec("ALTER TABLE Weg RENAME TO Konstanten");
+  company.sql("ALTER TABLE Weg RENAME TO Konstanten");
 }
 
 TEST_F(Cache, CopiesShareTheCacheAndAssignmentKeepsEachInstancesOwn) {

@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "Chartbase.h"
-#include "ConstantsCompany.h"
+#include "kivtest/kivtest.h"
 #include "GridControl.h"
 #include "QuelbEd.h"
 #include "ScriptedDesktop.h"
 #include "Transcript.h"
 
-using konsttest::ConstantsCompany;
+using kivtest::InProcessCompany;
 
 namespace {
 
@@ -19,8 +19,8 @@ class Dialogs : public ::testing::Test {
   void SetUp() override {
     kiv::spread::registerGridControl();
     registerQuelbEd();
-    konsttest::plainConstants(company);
-    company.exec("UPDATE Konstanten SET KontenklasseRA = 8, KontenklasseWE = 4 WHERE Nr = 0");
+    company.seed({"plain-constants"});
+    company.sql("UPDATE Konstanten SET KontenklasseRA = 8, KontenklasseWE = 4 WHERE Nr = 0");
   }
   void TearDown() override { Kiv_Kons1Init(); }
 
@@ -39,7 +39,7 @@ class Dialogs : public ::testing::Test {
       ADD_FAILURE() << e.what();
       matched = false;
     }
-    kiv::setDesktop(&company);
+    kiv::setDesktop(&company.desktop);
     return matched;
   }
   static ::testing::AssertionResult transcriptHas(const std::string& line) {
@@ -49,7 +49,7 @@ class Dialogs : public ::testing::Test {
     for (const std::string& l : lines) all += l + "\n";
     return ::testing::AssertionFailure() << "not in the transcript:\n" << all;
   }
-  ConstantsCompany company;
+  InProcessCompany company;
 };
 
 struct Preselection {
@@ -84,7 +84,7 @@ TEST_F(Dialogs, VatKindPreselectedByBookingTypeAndAccountClass) {
 }
 
 TEST_F(Dialogs, EqualAccountClassesPreselectInputVat) {
-  company.exec("UPDATE Konstanten SET KontenklasseWE = 8 WHERE Nr = 0");
+  company.sql("UPDATE Konstanten SET KontenklasseWE = 8 WHERE Nr = 0");
   EXPECT_TRUE(scripted("expect-window 28052\nexpect-text 1000 \"2: VorSt.\"\nclick 2\n", [&] {
     Chartbase constants;
     constants.SelectUA(1, 384000, 0);
@@ -110,8 +110,8 @@ TEST_F(Dialogs, ChosenVatKindIsTheKindAtThatLine) {
 }
 
 TEST_F(Dialogs, ChosenVatKeyIsTheWholeKeyEvenWithGapsAndDecimals) {
-  company.exec("UPDATE Konstanten SET Steuersatz = 0, MwStKto = 0 WHERE Nr = 2");
-  company.exec("UPDATE Konstanten SET Steuersatz = 10.7, MwStKto = 317750, VStKto = 315750, "
+  company.sql("UPDATE Konstanten SET Steuersatz = 0, MwStKto = 0 WHERE Nr = 2");
+  company.sql("UPDATE Konstanten SET Steuersatz = 10.7, MwStKto = 317750, VStKto = 315750, "
                "SkontoaufwandKto = 340750 WHERE Nr = 5");
   EXPECT_TRUE(scripted("expect-window 28053 caption=Umsatzsteuer-Schlüssel\nexpect-text 1000 \"1:\\t16,00\"\n"
                        "select 1000 text=\"5:\\t10,70\"\nclick 1\n",
@@ -132,7 +132,7 @@ TEST_F(Dialogs, ChosenVatKeyIsTheWholeKeyEvenWithGapsAndDecimals) {
 
 TEST_F(Dialogs, DunningTextsOfOneLevel) {
   for (int nr = 1; nr <= 12; ++nr)
-    company.exec("UPDATE Konstanten SET Mahntext = 'Text " + std::to_string(nr) + "' WHERE Nr = " + std::to_string(nr));
+    company.sql("UPDATE Konstanten SET Mahntext = 'Text " + std::to_string(nr) + "' WHERE Nr = " + std::to_string(nr));
   std::string longText(80, 'y');
   std::string steps = "expect-window 28051 caption=\"Mahntext 3\"\nexpect-text 1017 \"Text 9\"\n"
                       "expect-text 1020 \"Text 12\"\nset 1018 \"Letzte Mahnung\"\nset 1020 " + longText + "\nclick 1\n";
@@ -140,44 +140,44 @@ TEST_F(Dialogs, DunningTextsOfOneLevel) {
     Chartbase constants;
     EXPECT_EQ(constants.EditMahntext(2), 1);
   }));
-  EXPECT_EQ(company.query("SELECT Mahntext FROM Konstanten WHERE Nr = 9"), "Text 9");
-  EXPECT_EQ(company.query("SELECT Mahntext FROM Konstanten WHERE Nr = 10"), "Letzte Mahnung");
-  EXPECT_EQ(company.query("SELECT Mahntext FROM Konstanten WHERE Nr = 12"), std::string(78, 'y'));
-  EXPECT_EQ(company.query("SELECT Mahntext FROM Konstanten WHERE Nr = 8"), "Text 8");
+  EXPECT_EQ(company.value("SELECT Mahntext FROM Konstanten WHERE Nr = 9"), "Text 9");
+  EXPECT_EQ(company.value("SELECT Mahntext FROM Konstanten WHERE Nr = 10"), "Letzte Mahnung");
+  EXPECT_EQ(company.value("SELECT Mahntext FROM Konstanten WHERE Nr = 12"), std::string(78, 'y'));
+  EXPECT_EQ(company.value("SELECT Mahntext FROM Konstanten WHERE Nr = 8"), "Text 8");
 
   EXPECT_TRUE(scripted("expect-window 28051 caption=\"Mahntext 1\"\nset 1017 Neu\nclick 2\n", [&] {
     Chartbase constants;
     EXPECT_EQ(constants.EditMahntext(0), 0);
   }));
-  EXPECT_EQ(company.query("SELECT Mahntext FROM Konstanten WHERE Nr = 1"), "Text 1");
+  EXPECT_EQ(company.value("SELECT Mahntext FROM Konstanten WHERE Nr = 1"), "Text 1");
 }
 
 TEST_F(Dialogs, DunningTextsAreWrittenAllOrNone) {
-  company.exec("DELETE FROM Konstanten WHERE Nr = 8");
+  company.sql("DELETE FROM Konstanten WHERE Nr = 8");
   EXPECT_TRUE(scripted("expect-window 28051 caption=\"Mahntext 2\"\nset 1017 Neu\nclick 1\n"
                        "answer ok\n",
                        [&] {
                          Chartbase constants;
                          EXPECT_EQ(constants.EditMahntext(1), 0);
                        }));
-  EXPECT_EQ(company.query("SELECT COALESCE(Mahntext, '') FROM Konstanten WHERE Nr = 5"), "");
+  EXPECT_EQ(company.value("SELECT COALESCE(Mahntext, '') FROM Konstanten WHERE Nr = 5"), "");
 }
 
 TEST_F(Dialogs, DunningTextsThatCannotBeCommittedAreReported) {
   company.reconnect(100);
   EXPECT_TRUE(scripted("expect-window 28051\nset 1017 Neu\nclick 1\nanswer ok\n", [&] {
     Chartbase constants;
-    konsttest::ReadLock reader(company);
+    kivtest::ReadLock reader(company);
     EXPECT_EQ(constants.EditMahntext(0), 0);
   }));
-  EXPECT_EQ(company.query("SELECT COALESCE(Mahntext, '') FROM Konstanten WHERE Nr = 1"), "");
+  EXPECT_EQ(company.value("SELECT COALESCE(Mahntext, '') FROM Konstanten WHERE Nr = 1"), "");
 }
 
 class StandardBookings : public Dialogs {
  protected:
   void SetUp() override {
     Dialogs::SetUp();
-    company.exec("INSERT INTO Buchungstexte (Nr, Buchungstext, Sollkonto, Habenkonto, GeldKtoJN) VALUES "
+    company.sql("INSERT INTO Buchungstexte (Nr, Buchungstext, Sollkonto, Habenkonto, GeldKtoJN) VALUES "
                  "(1, 'Miete Büro', 342100, 312000, 1), (2, 'Porto', 349100, 310000, 0), "
                  "(3, 'Privatentnahme', 318000, 312000, 1)");
   }
@@ -206,7 +206,7 @@ TEST_F(StandardBookings, DoubleClickTakesTheRow) {
 }
 
 TEST_F(StandardBookings, EmptyTableShowsAnEmptyGrid) {
-  company.exec("DELETE FROM Buchungstexte");
+  company.sql("DELETE FROM Buchungstexte");
   CHARTBASE_STDBUCH booking;
   booking.Buchungstext = "vorher";
   EXPECT_TRUE(scripted("expect-window 28054\ngrid-show 1001\nclick 1\nclick 2\n", [&] {
@@ -218,13 +218,13 @@ TEST_F(StandardBookings, EmptyTableShowsAnEmptyGrid) {
 }
 
 TEST_F(StandardBookings, MissingTableEndsTheDialogAtOnce) {
-  company.exec("ALTER TABLE Buchungstexte RENAME TO Weg");
+  company.sql("ALTER TABLE Buchungstexte RENAME TO Weg");
   CHARTBASE_STDBUCH booking;
   EXPECT_TRUE(scripted("answer ok\n", [&] {
     Chartbase constants;
     EXPECT_FALSE(constants.GetStdBuchung(booking));
   }));
-  company.exec("ALTER TABLE Weg RENAME TO Buchungstexte");
+  company.sql("ALTER TABLE Weg RENAME TO Buchungstexte");
 }
 
 }  // namespace

@@ -2,24 +2,24 @@
 #include <gtest/gtest.h>
 
 #include "Chartbase.h"
-#include "ConstantsCompany.h"
+#include "kivtest/kivtest.h"
 
-using konsttest::ConstantsCompany;
+using kivtest::InProcessCompany;
 
 namespace {
 
 class LandZahlung : public ::testing::Test {
  protected:
   void SetUp() override {
-    konsttest::plainConstants(company);
-    company.exec("DELETE FROM Laender");
-    company.exec("DELETE FROM Firmendaten");
-    company.exec("INSERT INTO Laender (Nr, Land, LandKurz, Waehrung, Waehrungstext, EULandJN, EWULandJN) "
+    company.seed({"plain-constants"});
+    company.sql("DELETE FROM Laender");
+    company.sql("DELETE FROM Firmendaten");
+    company.sql("INSERT INTO Laender (Nr, Land, LandKurz, Waehrung, Waehrungstext, EULandJN, EWULandJN) "
                  "VALUES (3, 'Österreich', 'A', 'EUR', 'Euro', 1, 1), (4, 'Deutschland', 'DE', 'EUR', 'Euro', 1, 1), "
                  "(9, 'Schweiz', 'CH', 'CHF', 'Schweizer Franken', 0, 0)");
   }
   void TearDown() override { Kiv_Kons1Init(); }
-  ConstantsCompany company;
+  InProcessCompany company;
 };
 
 TEST_F(LandZahlung, CountryByNumberAndByCurrency) {
@@ -51,10 +51,10 @@ TEST_F(LandZahlung, CompanyCountry) {
       {nullptr, "(1, 'Deutschland', 'D')", -1},
   };
   for (const auto& c : cases) {
-    company.exec("DELETE FROM Firmendaten");
-    company.exec("DELETE FROM Laender WHERE LandKurz = 'D'");
-    if (c.companyRow) company.exec(std::string("INSERT INTO Firmendaten (Nr, Name1, LandNr) VALUES ") + c.companyRow);
-    if (c.germany) company.exec(std::string("INSERT INTO Laender (Nr, Land, LandKurz) VALUES ") + c.germany);
+    company.sql("DELETE FROM Firmendaten");
+    company.sql("DELETE FROM Laender WHERE LandKurz = 'D'");
+    if (c.companyRow) company.sql(std::string("INSERT INTO Firmendaten (Nr, Name1, LandNr) VALUES ") + c.companyRow);
+    if (c.germany) company.sql(std::string("INSERT INTO Laender (Nr, Land, LandKurz) VALUES ") + c.germany);
     Chartbase constants;
     EXPECT_EQ(constants.FirmGetLandNr(), c.result) << (c.companyRow ? c.companyRow : "no company");
   }
@@ -62,20 +62,20 @@ TEST_F(LandZahlung, CompanyCountry) {
 }
 
 TEST_F(LandZahlung, CompanyTableThatCannotBeOpened) {
-  company.exec("ALTER TABLE Firmendaten RENAME TO Weg");
+  company.sql("ALTER TABLE Firmendaten RENAME TO Weg");
   Chartbase constants;
   EXPECT_EQ(constants.FirmGetLandNr(), -1);
   std::vector<std::string> boxes = company.takeBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "[Firmendaten] konnte nicht geöffnet weren\n");
-  company.exec("ALTER TABLE Weg RENAME TO Firmendaten");
+  company.sql("ALTER TABLE Weg RENAME TO Firmendaten");
 }
 
 TEST_F(LandZahlung, PaymentTerms) {
-  company.exec("UPDATE Konstanten SET ZahlungsbedText = 'Sofort ohne Abzug', ZahlungsbedKennz = 'SO' WHERE Nr = 0");
-  company.exec("UPDATE Konstanten SET ZahlungsbedText = '14 Tage 2 % Skonto, 30 Tage netto', "
+  company.sql("UPDATE Konstanten SET ZahlungsbedText = 'Sofort ohne Abzug', ZahlungsbedKennz = 'SO' WHERE Nr = 0");
+  company.sql("UPDATE Konstanten SET ZahlungsbedText = '14 Tage 2 % Skonto, 30 Tage netto', "
                "ZahlungsbedKennz = '14', Skontotage = 14, Skontoprozent = 2, Nettotage = 30 WHERE Nr = 3");
-  company.exec("UPDATE Konstanten SET ZahlungsbedText = '30 Tage netto', Nettotage = 30 WHERE Nr = 7");
+  company.sql("UPDATE Konstanten SET ZahlungsbedText = '30 Tage netto', Nettotage = 30 WHERE Nr = 7");
   Chartbase constants;
   CHARTBASE_ZKD* terms = constants.GetZKDs(false);
   ASSERT_NE(terms, nullptr);
@@ -88,7 +88,7 @@ TEST_F(LandZahlung, PaymentTerms) {
   EXPECT_EQ(terms[2].Nr, 7);
   EXPECT_EQ(terms[3].Nr, -1);
 
-  for (int nr = 13; nr < 60; ++nr) company.exec("INSERT INTO Konstanten (Nr) VALUES (" + std::to_string(nr) + ")");
+  for (int nr = 13; nr < 60; ++nr) company.sql("INSERT INTO Konstanten (Nr) VALUES (" + std::to_string(nr) + ")");
   terms = constants.GetZKDs(true);
   EXPECT_EQ(terms[49].Nr, 49);
   EXPECT_EQ(terms[50].Nr, -1);
@@ -97,8 +97,8 @@ TEST_F(LandZahlung, PaymentTerms) {
 
 TEST_F(LandZahlung, DunningTextsComeFromRowsOneToTwelve) {
   for (int nr = 0; nr <= 12; ++nr)
-    company.exec("UPDATE Konstanten SET Mahntext = 'Text " + std::to_string(nr) + "' WHERE Nr = " + std::to_string(nr));
-  company.exec("DELETE FROM Konstanten WHERE Nr = 6");
+    company.sql("UPDATE Konstanten SET Mahntext = 'Text " + std::to_string(nr) + "' WHERE Nr = " + std::to_string(nr));
+  company.sql("DELETE FROM Konstanten WHERE Nr = 6");
   Chartbase constants;
   CHARTBASE_MAHNTEXT* texts = constants.GetMahntexte();
   ASSERT_NE(texts, nullptr);

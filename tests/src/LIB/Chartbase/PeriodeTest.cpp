@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "Chartbase.h"
-#include "ConstantsCompany.h"
+#include "kivtest/kivtest.h"
 
-using konsttest::ConstantsCompany;
+using kivtest::InProcessCompany;
 
 namespace {
 
 class Periode : public ::testing::Test {
  protected:
-  void SetUp() override { konsttest::plainConstants(company); }
-  ConstantsCompany company;
+  void SetUp() override { company.seed({"plain-constants"}); }
+  InProcessCompany company;
 };
 
 struct PeriodCase {
@@ -37,7 +37,7 @@ TEST_F(Periode, DatesOfBothFiscalYearsAndAround) {
 }
 
 TEST_F(Periode, BeginMissingInTheCallIsTakenWholeFromTheConstants) {
-  company.exec("UPDATE Konstanten SET BeginnPeriode = 7, BeginnJahr = 2000 WHERE Nr = 0");
+  company.sql("UPDATE Konstanten SET BeginnPeriode = 7, BeginnJahr = 2000 WHERE Nr = 0");
   Chartbase constants;
   int month = 0, year = 0;
   constants.GetBeginGJ(&month, &year);
@@ -49,7 +49,7 @@ TEST_F(Periode, BeginMissingInTheCallIsTakenWholeFromTheConstants) {
 }
 
 TEST_F(Periode, NoBeginAnywhereIsReportedWhateverTheDate) {
-  company.exec("UPDATE Konstanten SET BeginnPeriode = 0, BeginnJahr = NULL WHERE Nr = 0");
+  company.sql("UPDATE Konstanten SET BeginnPeriode = 0, BeginnJahr = NULL WHERE Nr = 0");
   Chartbase constants;
   EXPECT_EQ(constants.WelchePeriode(5, 2003, 0, 0), -3);
   EXPECT_EQ(constants.WelchePeriode(1, 2000, 0, 0), -3);
@@ -63,13 +63,13 @@ TEST_F(Periode, FirstOpenPeriodFromTheStoredValue) {
                                                {"26", -1}, {"-2", -2},  {"1e12", -1}};
   Chartbase constants;
   for (const auto& [stored, period] : cases) {
-    company.exec(std::string("UPDATE Konstanten SET Nummernkreis = ") + stored + " WHERE Nr = 12");
+    company.sql(std::string("UPDATE Konstanten SET Nummernkreis = ") + stored + " WHERE Nr = 12");
     EXPECT_EQ(constants.GetFirstOpenPeriod(), period) << "stored " << stored;
   }
 }
 
 TEST_F(Periode, NumberRangeAdvancesByTheIncrementAndZeroCountsAsOne) {
-  company.exec("UPDATE Konstanten SET Nummernkreis = 41 WHERE Nr = 3");
+  company.sql("UPDATE Konstanten SET Nummernkreis = 41 WHERE Nr = 3");
   Chartbase constants;
   double value = -1;
   constants.WriteNkr(&value, 3, 0);
@@ -77,25 +77,25 @@ TEST_F(Periode, NumberRangeAdvancesByTheIncrementAndZeroCountsAsOne) {
   constants.SetNkr(&value, 3, 10);
   EXPECT_EQ(value, 52);
   EXPECT_EQ(constants.ReadNkr(3), 52);
-  EXPECT_EQ(company.query("SELECT Nummernkreis FROM Konstanten WHERE Nr = 3"), "52");
+  EXPECT_EQ(company.value("SELECT Nummernkreis FROM Konstanten WHERE Nr = 3"), "52");
 }
 
 // A number whose advance cannot be committed was never handed out: the caller
 // gets 0 and the next advance gives that number again.
 TEST_F(Periode, NumberRangeThatCannotBeCommittedHandsOutNothing) {
-  company.exec("UPDATE Konstanten SET Nummernkreis = 41 WHERE Nr = 3");
+  company.sql("UPDATE Konstanten SET Nummernkreis = 41 WHERE Nr = 3");
   company.reconnect(100);
   Chartbase constants;
   double value = -1;
   {
-    konsttest::ReadLock reader(company);
+    kivtest::ReadLock reader(company);
     constants.WriteNkr(&value, 3, 1);
   }
   EXPECT_EQ(value, 0);
   std::vector<std::string> boxes = company.takeBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].rfind("[Konstanten]", 0), 0u) << boxes[0];
-  EXPECT_EQ(company.query("SELECT Nummernkreis FROM Konstanten WHERE Nr = 3"), "41");
+  EXPECT_EQ(company.value("SELECT Nummernkreis FROM Konstanten WHERE Nr = 3"), "41");
   constants.WriteNkr(&value, 3, 1);
   EXPECT_EQ(value, 42);
 }
@@ -109,7 +109,7 @@ TEST_F(Periode, MissingNumberRangeReadsZeroAndIsNotWritten) {
   std::vector<std::string> boxes = company.takeBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].rfind("[Konstanten]", 0), 0u) << boxes[0];
-  EXPECT_EQ(company.query("SELECT COUNT(*) FROM Konstanten WHERE Nr = 77"), "0");
+  EXPECT_EQ(company.value("SELECT COUNT(*) FROM Konstanten WHERE Nr = 77"), "0");
 }
 
 }  // namespace

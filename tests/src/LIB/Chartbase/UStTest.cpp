@@ -3,17 +3,17 @@
 
 #include "AppServices.h"
 #include "Chartbase.h"
-#include "ConstantsCompany.h"
+#include "kivtest/kivtest.h"
 
-using konsttest::ConstantsCompany;
+using kivtest::InProcessCompany;
 
 namespace {
 
 class USt : public ::testing::Test {
  protected:
-  void SetUp() override { konsttest::plainConstants(company); }
+  void SetUp() override { company.seed({"plain-constants"}); }
   void TearDown() override { Kiv_Kons1Init(); }
-  ConstantsCompany company;
+  InProcessCompany company;
 };
 
 std::vector<long> numbers(const KIV_US_STRUCT* list) {
@@ -24,8 +24,8 @@ std::vector<long> numbers(const KIV_US_STRUCT* list) {
 
 TEST_F(USt, ListsHoldTheKeysWithGeneralLedgerAccounts) {
   // Key 3 has a rate but no input-VAT account, key 4 accounts but no rate.
-  company.exec("UPDATE Konstanten SET Steuersatz = 19, MwStKto = 317770 WHERE Nr = 3");
-  company.exec("UPDATE Konstanten SET MwStKto = 317700, VStKto = 315700, SkontoertragKto = 347300 WHERE Nr = 4");
+  company.sql("UPDATE Konstanten SET Steuersatz = 19, MwStKto = 317770 WHERE Nr = 3");
+  company.sql("UPDATE Konstanten SET MwStKto = 317700, VStKto = 315700, SkontoertragKto = 347300 WHERE Nr = 4");
   Chartbase constants;
   EXPECT_EQ(numbers(constants.GetUSs()), (std::vector<long>{1, 2, 4}));
   EXPECT_EQ(numbers(constants.GetMWSTSs()), (std::vector<long>{1, 2, 3}));
@@ -62,12 +62,12 @@ TEST_F(USt, LookupsOfKeys) {
 
 TEST_F(USt, EmptyAndFullKeyLists) {
   {
-    company.exec("UPDATE Konstanten SET MwStKto = 0");
+    company.sql("UPDATE Konstanten SET MwStKto = 0");
     Chartbase constants;
     EXPECT_EQ(constants.GetMinUS()->Nr, -1);
     EXPECT_EQ(constants.GetMaxUS(), nullptr);
   }
-  company.exec("UPDATE Konstanten SET Steuersatz = Nr, MwStKto = 317700 + Nr, VStKto = 315700 + Nr");
+  company.sql("UPDATE Konstanten SET Steuersatz = Nr, MwStKto = 317700 + Nr, VStKto = 315700 + Nr");
   Chartbase constants;
   EXPECT_EQ(numbers(constants.GetUSs()), (std::vector<long>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
   EXPECT_EQ(constants.GetMaxUS()->Nr, 9);
@@ -94,7 +94,7 @@ TEST_F(USt, VatKinds) {
 }
 
 TEST_F(USt, FixedAccountsAndFlagsOfRowZero) {
-  company.exec("UPDATE Konstanten SET KontenklasseRA = 8, KontenklasseWE = 4, VersandUStSchl = 1, "
+  company.sql("UPDATE Konstanten SET KontenklasseRA = 8, KontenklasseWE = 4, VersandUStSchl = 1, "
                "VerpackungUStSchl = 2, VersicherungUStSchl = 0, VersandkostenKto = 384000, "
                "VerpackungKto = 384100, VersicherungKto = 384200, Bruttofakturierung = 1, "
                "Istversteuerung = 1 WHERE Nr = 0");
@@ -132,10 +132,10 @@ TEST_F(USt, LiveReadsSeeTheTableAsItIsNow) {
   Chartbase constants;
   EXPECT_EQ(constants.IsSammelbuchung(), 0);
   EXPECT_EQ(constants.GetStandardUStSchl(), 0);
-  company.exec("UPDATE Konstanten SET SammelbuchungJN = 1, Kontenrahmen = 'SKR 03', ForderungInlandKto = 314000, "
+  company.sql("UPDATE Konstanten SET SammelbuchungJN = 1, Kontenrahmen = 'SKR 03', ForderungInlandKto = 314000, "
                "ForderungAuslandKto = 314100, VerbindlInlandKto = 316000, VerbindlAuslandKto = 316100 WHERE Nr = 0");
-  company.exec("UPDATE Konstanten SET StandardUStSchl = 1 WHERE Nr IN (2, 7)");
-  company.exec("UPDATE Konstanten SET Erloesgruppe = 'Erlöse 19 %' WHERE Nr = 10");
+  company.sql("UPDATE Konstanten SET StandardUStSchl = 1 WHERE Nr IN (2, 7)");
+  company.sql("UPDATE Konstanten SET Erloesgruppe = 'Erlöse 19 %' WHERE Nr = 10");
   EXPECT_EQ(constants.IsSammelbuchung(), 1);
   EXPECT_EQ(constants.GetStandardUStSchl(), 2);
   CString name;
@@ -153,7 +153,7 @@ TEST_F(USt, LiveReadsSeeTheTableAsItIsNow) {
 }
 
 TEST_F(USt, RevenueGroupOfAnAccountIsItsThirdAndFourthDigit) {
-  company.exec("INSERT INTO Konstanten (Nr, Erloesgruppe) VALUES (40, 'Provisionen')");
+  company.sql("INSERT INTO Konstanten (Nr, Erloesgruppe) VALUES (40, 'Provisionen')");
   Chartbase constants;
   EXPECT_STREQ(constants.GetErloesgrFromKto(384000), "Provisionen");
 }
@@ -165,10 +165,10 @@ namespace {
 using Lines = std::vector<std::string>;
 
 TEST_F(USt, ComboLinesOfTheKeysUseTheSystemsDecimalSeparator) {
-  company.exec("UPDATE Konstanten SET Steuersatz = 10.7, MwStKto = 317750, VStKto = 315750 WHERE Nr = 3");
+  company.sql("UPDATE Konstanten SET Steuersatz = 10.7, MwStKto = 317750, VStKto = 315750 WHERE Nr = 3");
   for (char separator : {',', '.'}) {
     kiv::setSystemInfo(2, separator, separator == ',' ? '.' : ',');
-    konsttest::Combo combo;
+    kivtest::Combo combo;
     EXPECT_EQ(Kiv_KonsFillUsCB(combo.box), 1);
     std::string s(1, separator);
     EXPECT_EQ(combo.lines(), (Lines{"1     16" + s + "00", "2      7" + s + "00", "3     10" + s + "70"}));
@@ -178,7 +178,7 @@ TEST_F(USt, ComboLinesOfTheKeysUseTheSystemsDecimalSeparator) {
 }
 
 TEST_F(USt, ComboLinesOfTheKinds) {
-  konsttest::Combo combo;
+  kivtest::Combo combo;
   EXPECT_EQ(Kiv_KonsFillUaCB(combo.box), 1);
   EXPECT_EQ(combo.lines(), (Lines{"0: Ohne Umsatzsteuer", "1: Umsatzsteuer (MwSt.)", "2: Vorsteuer (VorSt.)"}));
   EXPECT_EQ(combo.data(), (std::vector<long>{'-', 'M', 'V'}));
@@ -186,12 +186,12 @@ TEST_F(USt, ComboLinesOfTheKinds) {
 }
 
 TEST_F(USt, NoComboLinesWithoutTheConstants) {
-  company.exec("ALTER TABLE Konstanten RENAME TO Weg");
-  konsttest::Combo combo;
+  company.sql("ALTER TABLE Konstanten RENAME TO Weg");
+  kivtest::Combo combo;
   EXPECT_EQ(Kiv_KonsFillUsCB(combo.box), 0);
   EXPECT_EQ(Kiv_KonsFillUaCB(combo.box), 0);
   EXPECT_EQ(combo.box.GetCount(), 0);
-  company.exec("ALTER TABLE Weg RENAME TO Konstanten");
+  company.sql("ALTER TABLE Weg RENAME TO Konstanten");
 }
 
 }  // namespace

@@ -2,10 +2,8 @@
 // first, and leaves out only the row that is no country.
 #include <gtest/gtest.h>
 
-#include "ConstantsCompany.h"
 #include "Masterbase.h"
-#include "kivtest/Company.h"
-#include "kivtest/FakeHost.h"
+#include "kivtest/kivtest.h"
 
 namespace {
 
@@ -14,7 +12,7 @@ TEST(DemoCountries, ListTheCountriesByNameWithGermany) {
   kivtest::FakeHost host(demo);
   kivtest::AnsweringDesktop desktop;
   Kiv_KonsTerm();
-  konsttest::Combo combo;
+  kivtest::Combo combo;
   ASSERT_TRUE(Kiv_KonsFillCB(combo.box, KIV_KONS_LAENDER));
   const std::vector<std::string> lines = combo.lines();
   ASSERT_FALSE(lines.empty());

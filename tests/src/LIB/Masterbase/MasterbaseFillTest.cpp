@@ -2,12 +2,12 @@
 // number field with them.
 #include <gtest/gtest.h>
 
-#include "ConstantsCompany.h"
+#include "kivtest/kivtest.h"
 #include "DataExchange.h"
 #include "Masterbase.h"
 
-using konsttest::Combo;
-using konsttest::ConstantsCompany;
+using kivtest::Combo;
+using kivtest::InProcessCompany;
 using Lines = std::vector<std::string>;
 using Data = std::vector<long>;
 
@@ -17,25 +17,25 @@ class Fill : public ::testing::Test {
  protected:
   void SetUp() override {
     Kiv_KonsTerm();
-    company.exec("DELETE FROM Konstanten");
-    company.exec("DELETE FROM Laender");
-    company.exec("DELETE FROM Vertreter");
-    company.exec("DELETE FROM Warenuntergruppen");
-    company.exec("DELETE FROM Bundeslaender");
-    company.exec("INSERT INTO Firmendaten (Nr, Name1) VALUES (1, 'Muster GmbH')");
-    company.exec("INSERT INTO Anreden (Nr, Anrede) VALUES (3, 'Firma'), (1, 'Herr'), (2, 'Frau')");
-    company.exec("INSERT INTO Laender (Nr, Land, LandKurz) VALUES (0, 'Europäische Union', 'EU'), "
+    company.sql("DELETE FROM Konstanten");
+    company.sql("DELETE FROM Laender");
+    company.sql("DELETE FROM Vertreter");
+    company.sql("DELETE FROM Warenuntergruppen");
+    company.sql("DELETE FROM Bundeslaender");
+    company.sql("INSERT INTO Firmendaten (Nr, Name1) VALUES (1, 'Muster GmbH')");
+    company.sql("INSERT INTO Anreden (Nr, Anrede) VALUES (3, 'Firma'), (1, 'Herr'), (2, 'Frau')");
+    company.sql("INSERT INTO Laender (Nr, Land, LandKurz) VALUES (0, 'Europäische Union', 'EU'), "
                  "(1, 'Deutschland', 'D'), (2, 'Österreich', 'A')");
-    company.exec("INSERT INTO Vertreter (Nr, Name, KundenProvisionJN) VALUES (1, 'Berger', 1), (2, 'Schulz', 0), "
+    company.sql("INSERT INTO Vertreter (Nr, Name, KundenProvisionJN) VALUES (1, 'Berger', 1), (2, 'Schulz', 0), "
                  "(3, 'Wagner', 1)");
-    company.exec("INSERT INTO Warenuntergruppen (WarengruppeNr, Nr, Bezeichnung) VALUES (1, 2, 'Muttern'), "
+    company.sql("INSERT INTO Warenuntergruppen (WarengruppeNr, Nr, Bezeichnung) VALUES (1, 2, 'Muttern'), "
                  "(2, 1, 'Papier'), (1, 1, 'Schrauben')");
-    company.exec("INSERT INTO Bundeslaender (Name) VALUES ('Hessen'), ('Bayern')");
-    company.exec("INSERT INTO Konstanten (Nr, Kostenstelle, Preiseinheit) VALUES (0, 'Verwaltung', 1), "
+    company.sql("INSERT INTO Bundeslaender (Name) VALUES ('Hessen'), ('Bayern')");
+    company.sql("INSERT INTO Konstanten (Nr, Kostenstelle, Preiseinheit) VALUES (0, 'Verwaltung', 1), "
                  "(1, '', 0), (2, 'Lager', 100), (99, 'Vertrieb', 0), (100, 'Außendienst', 1000)");
   }
   void TearDown() override { Kiv_KonsTerm(); }
-  ConstantsCompany company;
+  InProcessCompany company;
 };
 
 TEST_F(Fill, ListsKeepTheirNumberOrderEvenInASortingBox) {
@@ -88,7 +88,7 @@ TEST_F(Fill, AgentsSubGroupsAndFederalStates) {
 }
 
 TEST_F(Fill, NothingIsTouchedWhenALoadFails) {
-  company.exec("DELETE FROM Firmendaten");
+  company.sql("DELETE FROM Firmendaten");
   Combo combo;
   combo.box.AddString("alt");
   EXPECT_FALSE(Kiv_KonsFillCB(combo.box, KIV_KONS_ANREDEN));

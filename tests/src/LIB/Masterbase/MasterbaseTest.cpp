@@ -2,10 +2,10 @@
 // lookups by number and text, and when a change of the tables is seen.
 #include <gtest/gtest.h>
 
-#include "ConstantsCompany.h"
+#include "kivtest/kivtest.h"
 #include "Masterbase.h"
 
-using konsttest::ConstantsCompany;
+using kivtest::InProcessCompany;
 
 namespace {
 
@@ -13,28 +13,28 @@ class Master : public ::testing::Test {
  protected:
   void SetUp() override {
     Kiv_KonsTerm();
-    company.exec("DELETE FROM Konstanten");
-    company.exec("DELETE FROM Firmendaten");
-    company.exec("INSERT INTO Firmendaten (Nr, Name1, Ort, LandKurz, Bundesland, LieferadresseNr, BankNr) "
+    company.sql("DELETE FROM Konstanten");
+    company.sql("DELETE FROM Firmendaten");
+    company.sql("INSERT INTO Firmendaten (Nr, Name1, Ort, LandKurz, Bundesland, LieferadresseNr, BankNr) "
                  "VALUES (1, 'Muster Handel GmbH', 'Köln', 'D', 'Nordrhein-Westfalen', 2, 3)");
     for (const char* table : {"Anreden", "Laender", "Vertreter", "Warenuntergruppen", "Bundeslaender"})
-      company.exec(std::string("DELETE FROM ") + table);
-    company.exec("INSERT INTO Anreden (Nr, Anrede) VALUES (2, 'Frau'), (1, 'Herr'), (3, NULL)");
-    company.exec("INSERT INTO Laender (Nr, Land, LandKurz) VALUES (0, 'Europäische Union', 'EU'), "
+      company.sql(std::string("DELETE FROM ") + table);
+    company.sql("INSERT INTO Anreden (Nr, Anrede) VALUES (2, 'Frau'), (1, 'Herr'), (3, NULL)");
+    company.sql("INSERT INTO Laender (Nr, Land, LandKurz) VALUES (0, 'Europäische Union', 'EU'), "
                  "(1, 'Deutschland', 'D'), (2, 'Österreich', 'A')");
-    company.exec("INSERT INTO Vertreter (Nr, Name, Provision, KundenProvisionJN) VALUES "
+    company.sql("INSERT INTO Vertreter (Nr, Name, Provision, KundenProvisionJN) VALUES "
                  "(1, 'Berger', 5, 1), (2, 'Schulz', 3.5, 0), (3, 'Wagner', 4, 1)");
-    company.exec("INSERT INTO Warenuntergruppen (WarengruppeNr, Nr, Bezeichnung) VALUES "
+    company.sql("INSERT INTO Warenuntergruppen (WarengruppeNr, Nr, Bezeichnung) VALUES "
                  "(1, 1, 'Schrauben'), (2, 1, 'Papier'), (1, 2, 'Muttern')");
-    company.exec("INSERT INTO Bundeslaender (Name, Ordnungsangaben) VALUES ('Bayern', '9FF/BBB/UUUUP'), "
+    company.sql("INSERT INTO Bundeslaender (Name, Ordnungsangaben) VALUES ('Bayern', '9FF/BBB/UUUUP'), "
                  "('Berlin', '0FF/BBB/UUUUP')");
-    company.exec("INSERT INTO Konstanten (Nr, Versandart, Mahntext, Preiseinheit, Bruttofakturierung) VALUES "
+    company.sql("INSERT INTO Konstanten (Nr, Versandart, Mahntext, Preiseinheit, Bruttofakturierung) VALUES "
                  "(-1, 'Abholung', NULL, 0, 0), (0, 'Post', 'Erinnerung', 1, 1), (3, 'Spedition', NULL, 1.5, 0), "
                  "(5, NULL, 'Dritte Mahnung', 0, 0), (7, 'Abholung', NULL, 0, 0), (100, 'Kurier', NULL, 0, 0), "
                  "(120, 'Spedition', NULL, 0, 0), (150, 'Bote', NULL, 100, 0)");
   }
   void TearDown() override { Kiv_KonsTerm(); }
-  ConstantsCompany company;
+  InProcessCompany company;
 };
 
 TEST_F(Master, ListsComeInNumberOrderAndNullTextsAreEmpty) {
@@ -103,7 +103,7 @@ TEST_F(Master, AgentsSubGroupsAndTheCompany) {
 }
 
 TEST_F(Master, EmptyCompanyTableFailsEveryTimeButKeepsWhatLoaded) {
-  company.exec("DELETE FROM Firmendaten");
+  company.sql("DELETE FROM Firmendaten");
   for (int attempt = 0; attempt < 2; ++attempt) {
     bool ok = true;
     Masterbase mb(&ok);
@@ -114,30 +114,30 @@ TEST_F(Master, EmptyCompanyTableFailsEveryTimeButKeepsWhatLoaded) {
   EXPECT_EQ(Kiv_KonsGetFirma(), nullptr);
   EXPECT_EQ(Kiv_KonsGetText(KIV_KONS_ANREDEN, 1).str(), "") << "any failed load answers not found";
   EXPECT_EQ(Init(), -1);
-  company.exec("INSERT INTO Firmendaten (Nr, Name1) VALUES (1, 'Neu GmbH')");
+  company.sql("INSERT INTO Firmendaten (Nr, Name1) VALUES (1, 'Neu GmbH')");
   ASSERT_NE(Kiv_KonsGetFirma(), nullptr);
   EXPECT_EQ(Kiv_KonsGetFirma()->Name1.str(), "Neu GmbH");
 }
 
 TEST_F(Master, EmptyLookupTableIsALoadedEmptyList) {
-  company.exec("DELETE FROM Anreden");
+  company.sql("DELETE FROM Anreden");
   bool ok = false;
   Masterbase mb(&ok);
   EXPECT_TRUE(ok);
   int count = -1;
   EXPECT_EQ(Kiv_KonsGet(KIV_KONS_ANREDEN, &count), nullptr);
   EXPECT_EQ(count, 0);
-  company.exec("INSERT INTO Anreden (Nr, Anrede) VALUES (1, 'Herr')");
+  company.sql("INSERT INTO Anreden (Nr, Anrede) VALUES (1, 'Herr')");
   EXPECT_EQ(Kiv_KonsGetText(KIV_KONS_ANREDEN, 1).str(), "") << "an empty list is loaded, not read again";
 }
 
 TEST_F(Master, MissingTableLeavesItsListUnloadedUntilItIsThere) {
-  company.exec("ALTER TABLE Warengruppen RENAME TO Weg");
+  company.sql("ALTER TABLE Warengruppen RENAME TO Weg");
   bool ok = true;
   { Masterbase mb(&ok); }
   EXPECT_FALSE(ok);
   EXPECT_EQ(Kiv_KonsGetFirma(), nullptr);
-  company.exec("ALTER TABLE Weg RENAME TO Warengruppen");
+  company.sql("ALTER TABLE Weg RENAME TO Warengruppen");
   Masterbase mb(&ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(mb.m_nList[KIV_KONS_WARENGRUPPEN], 0);
@@ -146,7 +146,7 @@ TEST_F(Master, MissingTableLeavesItsListUnloadedUntilItIsThere) {
 
 TEST_F(Master, ChangeIsSeenOnlyAfterInit) {
   EXPECT_EQ(Kiv_KonsGetVertreterName(1).str(), "Berger");
-  company.exec("UPDATE Vertreter SET Name = 'Berger-Lang' WHERE Nr = 1");
+  company.sql("UPDATE Vertreter SET Name = 'Berger-Lang' WHERE Nr = 1");
   EXPECT_EQ(Kiv_KonsGetVertreterName(1).str(), "Berger");
   EXPECT_EQ(Init(), 0);
   EXPECT_EQ(Kiv_KonsGetVertreterName(1).str(), "Berger-Lang");
