@@ -4,7 +4,8 @@
 # invoices become unposted booking rows, docs/tagesabschluss.sh) and then the
 # posting run for the two periods it has bookings in, with the batch script of
 # docs/buchungslauf.sh; then shows the period totals and whether they balance,
-# and prints the VAT advance return of quarter 4 (docs/ustva.kivs).
+# prints the VAT advance return of quarter 4 (docs/ustva.kivs) and the account
+# statements of both periods (docs/kontoauszuege.kivs, docs/auswertungen.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -76,3 +77,8 @@ build/bin/kivhost run "$company" 10302 --script docs/bilanz.kivs --today 2026-12
 echo
 echo "BWA - Auswertung des laufenden Jahres:"
 build/bin/kivhost run "$company" 10305 --script docs/bwa.kivs --today 2026-12-31 | grep -E "^(print|file-written)"
+
+echo
+echo "Kontoauszüge der Perioden 11 bis 12 (docs/kontoauszuege.kivs):"
+build/bin/kivhost run "$company" 10301 --script docs/kontoauszuege.kivs --today 2026-12-31 |
+  sed -n 's/^print .*title="\([^"]*\)" pages=\([0-9]*\) file=\(.*\)$/  \1: \2 Seite(n), \3/p'

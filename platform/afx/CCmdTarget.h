@@ -91,10 +91,11 @@ class CCmdTarget : public CObject {
 
 // Commands and control notifications (WM_COMMAND)
 #define ON_COMMAND(id, memberFxn) KIV_MAP_ENTRY(WM_COMMAND, 0, id, id, self->memberFxn())
-#define ON_COMMAND_RANGE(id, idLast, memberFxn) KIV_MAP_ENTRY(WM_COMMAND, 0, id, idLast, self->memberFxn(call.id))
+#define ON_COMMAND_RANGE(idFirst, idLast, memberFxn) \
+  KIV_MAP_ENTRY(WM_COMMAND, 0, idFirst, idLast, self->memberFxn(call.id))
 #define ON_CONTROL(code, id, memberFxn) KIV_MAP_ENTRY(WM_COMMAND, code, id, id, self->memberFxn())
-#define ON_CONTROL_RANGE(code, id, idLast, memberFxn) \
-  KIV_MAP_ENTRY(WM_COMMAND, code, id, idLast, self->memberFxn(call.id))
+#define ON_CONTROL_RANGE(code, idFirst, idLast, memberFxn) \
+  KIV_MAP_ENTRY(WM_COMMAND, code, idFirst, idLast, self->memberFxn(call.id))
 #define ON_CONTROL_REFLECT(code, memberFxn) KIV_MAP_ENTRY(WM_REFLECT_BASE + WM_COMMAND, code, 0, 0, self->memberFxn())
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 #define ON_BN_DOUBLECLICKED(id, memberFxn) ON_CONTROL(BN_DOUBLECLICKED, id, memberFxn)

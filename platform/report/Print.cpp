@@ -511,10 +511,6 @@ int LlPrintGetPrinterInfoA(int job, char* name, unsigned nameSize, char* port, u
   return 0;
 }
 
-int LlPrintOptionsDialogA(int job, HWND, const char*) {
-  return kiv::report::openJob(job) ? 0 : LL_ERR_BAD_JOBHANDLE;
-}
-
 int LlPrinterSetupA(int job, HWND, unsigned, const char*) {
   Job* j = kiv::report::openJob(job);
   if (!j) return LL_ERR_BAD_JOBHANDLE;

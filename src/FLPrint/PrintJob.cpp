@@ -423,19 +423,18 @@ bool PrintJob::FetchFirst() {
 bool PrintJob::FetchNext(int page) {
   dataSet->PrepareBuffersForFetch();
   if (endOfData) return DefineCurAndLastPage(page, true);
-  endOfData = dataSet->IsEOF() != FALSE;
   bool ok = true;
   if (firstFetchPending) {
+    // Every copy starts at the first row, also after a copy read them all.
     firstFetchPending = false;
-    if (!endOfData) {
-      ok = dataSet->FetchFirst() != FALSE;
-      if (ok) return FetchNext(page);
-    }
-  } else {
-    if (endOfData) return true;
-    ok = dataSet->FetchNext() != FALSE;
+    if (dataSet->FetchFirst() == FALSE) return false;
+    endOfData = dataSet->IsEOF() != FALSE;
+    return endOfData ? DefineCurAndLastPage(page, true) : FetchNext(page);
   }
-  if (!ok) return false;
+  endOfData = dataSet->IsEOF() != FALSE;
+  // The page being filled is the last: its foot lines say so.
+  if (endOfData) return DefineCurAndLastPage(page, true);
+  ok = dataSet->FetchNext() != FALSE;
   // Text columns show line ends as the engine breaks lines: LF alone.
   for (int i = 0; i < definedCount; ++i) {
     if (!isText(vars[i].type) || !vars[i].data) continue;

@@ -75,9 +75,12 @@ TEST_F(UserLibrary, RightsAreReadBackByModuleIdInAnotherOrder) {
   data = record(set, "Meier");
   ASSERT_EQ(data.nAnzahl, 4);
   for (int i = 0; i < data.nAnzahl; ++i) {
-    SCOPED_TRACE(data.Apps[i].lAppId);
-    EXPECT_EQ(data.Apps[i].lAppId, host.ids[i]);
-    EXPECT_EQ(data.Apps[i].bErlaubt, data.Apps[i].lAppId == 41);
+    // a copy: the record is packed, its fields are not aligned for a reference
+    const int32_t id = data.Apps[i].lAppId;
+    const bool allowed = data.Apps[i].bErlaubt != 0;
+    SCOPED_TRACE(id);
+    EXPECT_EQ(id, host.ids[i]);
+    EXPECT_EQ(allowed, id == 41);
   }
   EXPECT_EQ(Qlb_UsrAppIdGetAt(1), 99);
   EXPECT_STREQ(Qlb_UsrAppModInfoFromIndex(3)->pszName, "Modul 10058");

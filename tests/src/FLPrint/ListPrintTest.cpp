@@ -18,7 +18,8 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 kivtest::Fragment printList(const std::string& entry) {
-  return {"print " + entry, {"expect-window 30123", "select 1000 text=" + entry, "click 1"}};
+  return {"print " + entry,
+          {"expect-window 30123", "select 1000 text=" + entry, "click 1", "expect-window 64200", "click 1"}};
 }
 const kivtest::Fragment closeDialog{"close the dialog", {"click 2"}};
 
@@ -68,11 +69,79 @@ TEST_F(ListPrint, AnUnknownNameStopsThePrintWithItsLine) {
   std::string text = kivtest::readFile(layout);
   text.replace(text.find("Text=\"Ort\""), 10, "Text=\"Wohnort\"");
   kivtest::writeFile(layout, text);
-  kivtest::RunResult r = run({printList("Kunden"), {"the engine's error", {"answer ok"}}, closeDialog});
+  kivtest::RunResult r = run({{"print the customers", {"expect-window 30123", "select 1000 text=Kunden", "click 1"}},
+                              {"the engine's error", {"answer ok"}}, closeDialog});
   ASSERT_EQ(r.status, 0) << r;
   EXPECT_THAT(r.lines, Contains(HasSubstr("report-error file=Kunden.001 line=")));
   EXPECT_THAT(r.lines, Contains(HasSubstr("Fehler -23")));
   EXPECT_THAT(r.lines, Contains("module-end id=1011 result=0"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListPrint, GroupsByPeriodWithGroupSumsCarriedTotalsAndAPageBreak) {
+  kivtest::RunResult r = run({printList("Buchungsstapel"), closeDialog});
+  ASSERT_EQ(r.status, 0) << r;
+  std::string text = kivtest::pdfText(output("Buchungsstapel-1.pdf"));
+  size_t p11 = text.find("Periode 11"), sum11 = text.find("Summe Periode 11:");
+  size_t p12 = text.find("Periode 12"), sum12 = text.find("Summe Periode 12:");
+  ASSERT_NE(p11, std::string::npos) << text;
+  ASSERT_NE(sum11, std::string::npos) << text;
+  ASSERT_NE(p12, std::string::npos) << text;
+  ASSERT_NE(sum12, std::string::npos) << text;
+  EXPECT_LT(p11, sum11);
+  EXPECT_LT(sum11, p12);
+  EXPECT_LT(p12, sum12);
+  // A grouping with page break: period 12 begins on a page of its own, after the carried total.
+  size_t feed = text.find('\f');
+  ASSERT_NE(feed, std::string::npos);
+  EXPECT_LT(sum11, feed);
+  EXPECT_GT(p12, feed);
+  EXPECT_THAT(text.substr(0, feed), HasSubstr("Übertrag"));
+  EXPECT_THAT(text.substr(feed), testing::ContainsRegex("\nSumme +[0-9.]+,[0-9]{2} +[0-9.]+,[0-9]{2}"));
+  EXPECT_THAT(text.substr(feed), Not(HasSubstr("Übertrag")));
+  EXPECT_THAT(text, testing::ContainsRegex("Summe Periode 11: [0-9.]+,[0-9]{2} / [0-9.]+,[0-9]{2} \\([0-9]+ Zeilen\\)"));
+}
+
+TEST_F(ListPrint, PreviewAndFileOutput) {
+  kivtest::RunResult preview = run({{"preview", {"expect-window 30123", "select 81 index=0"}}, printList("Kunden"),
+                                    closeDialog});
+  ASSERT_EQ(preview.status, 0) << preview;
+  EXPECT_THAT(preview.lines, Contains(HasSubstr("preview path=" + output("Vorschau_Kunden-1.pdf") + " pages=1")));
+  EXPECT_THAT(kivtest::pdfText(output("Vorschau_Kunden-1.pdf")), HasSubstr("Architekturbüro Hahn"));
+  // The work copy of the preview is gone with the job.
+  EXPECT_FALSE(std::filesystem::exists(demo.folder() + "/work/Kunden.pdf"));
+
+  kivtest::RunResult file = run({{"file", {"expect-window 30123", "select 81 index=2"}}, printList("Kunden"),
+                                 {"the file to write", {"file path=Kundenliste.pdf"}}, closeDialog});
+  ASSERT_EQ(file.status, 0) << file;
+  EXPECT_THAT(file.lines, Contains(HasSubstr("file-dialog kind=save folder=" + demo.folder() + "/output/ file=Kunden.pdf")));
+  EXPECT_THAT(file.lines, Contains("file-written path=" + output("Kundenliste.pdf")));
+  EXPECT_THAT(kivtest::pdfText(output("Kundenliste.pdf")), HasSubstr("Steuerkanzlei Wagner"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListPrint, CancelledOptionsWriteNothingAndCopiesPrintAgain) {
+  kivtest::RunResult cancelled = run({{"cancel the options",
+                                       {"expect-window 30123", "select 1000 text=Kunden", "click 1",
+                                        "expect-window 64200 caption=\"Liste drucken: Kunden.001\"", "click 2"}},
+                                      closeDialog});
+  ASSERT_EQ(cancelled.status, 0) << cancelled;
+  EXPECT_FALSE(std::filesystem::exists(output("Kunden-1.pdf")));
+  EXPECT_THAT(cancelled.lines, Not(Contains(HasSubstr("print printer="))));
+
+  kivtest::RunResult two = run({{"two copies",
+                                 {"expect-window 30123", "select 1000 text=Kunden", "click 1", "expect-window 64200",
+                                  "set 1001 2", "click 1"}},
+                                closeDialog});
+  ASSERT_EQ(two.status, 0) << two;
+  EXPECT_TRUE(std::filesystem::exists(output("Kunden-1.pdf")));
+  EXPECT_TRUE(std::filesystem::exists(output("Kunden-2.pdf")));
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ TEST(Yearstore, TheJournalListOfTheArchiveIsAPdfOfTheArchivedYear) {
   auto result = kivtest::ModuleRun(demo, 10206)
                     .environment("KIV_EXTRA_MODULES", "")
                     .today("2026-12-31")
-                    .script({viewer, drucke(1002), schliessen})
+                    .script({viewer, drucke(1002), {"the print options", {"expect-window 64200", "click 1"}},
+                             schliessen})
                     .run();
   ASSERT_EQ(result.status, 0) << result;
   const std::string pdf = demo.folder() + "/output/Journal-1.pdf";
