@@ -8,15 +8,11 @@
 
 #include "CRecordset.h"
 #include "SqlText.h"
+#include "TextCase.h"
 
 IMPLEMENT_DYNAMIC(CDatabase, CObject)
 
 namespace {
-
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // A statement handle that frees itself.
 struct Statement {
@@ -41,7 +37,7 @@ bool namesAttribute(const std::string& connect, const char* key) {
     std::string name = connect.substr(i, end - i);
     name.erase(0, name.find_first_not_of(' '));
     name.erase(name.find_last_not_of(' ') + 1);
-    if (!name.empty() && lower(name) == lower(key)) return true;
+    if (!name.empty() && kiv::lowerCase(name) == kiv::lowerCase(key)) return true;
     if (end < connect.size() && connect[end] == '=') {
       ++end;
       while (end < connect.size() && connect[end] == ' ') ++end;
@@ -165,7 +161,7 @@ bool CDatabase::isSqlite() {
   if (sqlite_ < 0 && m_hdbc) {
     char dbms[64] = "";
     SQLSMALLINT length = 0;
-    sqlite_ = SQL_SUCCEEDED(SQLGetInfo(m_hdbc, SQL_DBMS_NAME, dbms, sizeof dbms, &length)) && lower(dbms) == "sqlite";
+    sqlite_ = SQL_SUCCEEDED(SQLGetInfo(m_hdbc, SQL_DBMS_NAME, dbms, sizeof dbms, &length)) && kiv::lowerCase(dbms) == "sqlite";
   }
   return sqlite_ > 0;
 }
@@ -185,7 +181,7 @@ char CDatabase::identifierQuote() {
 
 void CDatabase::NoteError(const CDBException& e) {
   lastError_ = e.m_strError;
-  const std::string text = lower(e.m_strError.str());
+  const std::string text = kiv::lowerCase(e.m_strError.str());
   lastErrorIsLock_ = e.HasState("HYT00") || e.HasState("40001") || text.find("database is locked") != std::string::npos ||
                      text.find("database table is locked") != std::string::npos;
 }
@@ -274,7 +270,7 @@ void CDatabase::loadDeclaredKeys() {
   std::string sql = "SELECT table_name, column_name, generated FROM kiv_keys ORDER BY table_name, position";
   if (!SQL_SUCCEEDED(SQLExecDirect(st.h, reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS))) return;
   while (SQL_SUCCEEDED(SQLFetch(st.h))) {
-    std::string table = lower(columnText(st.h, 1));
+    std::string table = kiv::lowerCase(columnText(st.h, 1));
     std::string column = columnText(st.h, 2);
     std::string generated = columnText(st.h, 3);
     kiv::afxdb::TableKey& key = declared_[table];
@@ -284,7 +280,7 @@ void CDatabase::loadDeclaredKeys() {
 }
 
 const kiv::afxdb::TableKey& CDatabase::tableKey(const std::string& table) {
-  std::string id = lower(table);
+  std::string id = kiv::lowerCase(table);
   auto found = keys_.find(id);
   if (found != keys_.end()) return found->second;
   kiv::afxdb::TableKey key;
@@ -313,7 +309,7 @@ const kiv::afxdb::TableKey& CDatabase::tableKey(const std::string& table) {
       } else {
         for (size_t i = 0; i < key.columns.size(); ++i)
           for (size_t j = 0; j < declared->second.columns.size(); ++j)
-            if (kiv::sqltext::equalNoCase(key.columns[i], declared->second.columns[j]))
+            if (kiv::equalNoCaseAscii(key.columns[i], declared->second.columns[j]))
               key.generated[i] = declared->second.generated[j];
       }
     }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "SqlText.h"
+#include "TextCase.h"
 #include "Utf8.h"
 
 IMPLEMENT_DYNAMIC(CRecordset, CObject)
@@ -252,7 +253,7 @@ BOOL CRecordset::Open(UINT nOpenType, LPCTSTR lpszSQL, DWORD dwOptions) {
     keyField_.assign(keyColumns_.size(), -1);
     for (size_t k = 0; k < keyColumns_.size(); ++k)
       for (size_t i = 0; i < fields_.size(); ++i)
-        if (kiv::sqltext::equalNoCase(kiv::sqltext::bareName(fields_[i].name), keyColumns_[k])) keyField_[k] = static_cast<int>(i);
+        if (kiv::equalNoCaseAscii(kiv::sqltext::bareName(fields_[i].name), keyColumns_[k])) keyField_[k] = static_cast<int>(i);
     if (SQLAllocHandle(SQL_HANDLE_STMT, m_pDatabase->m_hdbc, &m_hstmt) != SQL_SUCCESS) {
       m_hstmt = SQL_NULL_HSTMT;
       m_pDatabase->throwError(SQL_ERROR);
@@ -1070,14 +1071,14 @@ void CRecordset::GetFieldValue(short nIndex, CString& strValue) {
 void CRecordset::GetFieldValue(LPCTSTR lpszName, CDBVariant& varValue, short nFieldType) {
   std::string name = kiv::sqltext::bareName(lpszName ? lpszName : "");
   for (size_t c = 0; c < visibleColumns_ && c < resultInfo_.size(); ++c)
-    if (kiv::sqltext::equalNoCase(resultInfo_[c].name, name)) return GetFieldValue(static_cast<short>(c), varValue, nFieldType);
+    if (kiv::equalNoCaseAscii(resultInfo_[c].name, name)) return GetFieldValue(static_cast<short>(c), varValue, nFieldType);
   throw CDBException::Plain(("Die Spalte " + name + " gibt es in der Datensatzgruppe nicht.").c_str(), "07009");
 }
 
 void CRecordset::GetFieldValue(LPCTSTR lpszName, CString& strValue) {
   std::string name = kiv::sqltext::bareName(lpszName ? lpszName : "");
   for (size_t c = 0; c < visibleColumns_ && c < resultInfo_.size(); ++c)
-    if (kiv::sqltext::equalNoCase(resultInfo_[c].name, name)) return GetFieldValue(static_cast<short>(c), strValue);
+    if (kiv::equalNoCaseAscii(resultInfo_[c].name, name)) return GetFieldValue(static_cast<short>(c), strValue);
   throw CDBException::Plain(("Die Spalte " + name + " gibt es in der Datensatzgruppe nicht.").c_str(), "07009");
 }
 

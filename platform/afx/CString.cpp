@@ -6,6 +6,8 @@
 #include <cstring>
 #include <strings.h>
 
+#include "TextCase.h"
+
 int CString::Compare(const char* other) const { return std::strcmp(s_.c_str(), other ? other : ""); }
 
 int CString::CompareNoCase(const char* other) const { return strcasecmp(s_.c_str(), other ? other : ""); }
@@ -59,7 +61,7 @@ CString& CString::MakeUpper() {
 }
 
 CString& CString::MakeLower() {
-  for (char& c : s_) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  s_ = kiv::lowerCase(s_);
   return *this;
 }
 

@@ -9,6 +9,7 @@
 #include "CListBox.h"
 #include "DataExchange.h"
 #include "EventSink.h"
+#include "TextCase.h"
 #include "Window.h"
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
@@ -19,17 +20,13 @@ void releaseTemporary(void* object) { delete static_cast<CWnd*>(object); }
 
 bool isTemporary(HWND hwnd) { return hwnd->releaseObject == releaseTemporary; }
 
-struct NoCase {
-  bool operator()(const std::string& a, const std::string& b) const { return strcasecmp(a.c_str(), b.c_str()) < 0; }
-};
-
 template <class Wrapper>
 CWnd* make() {
   return new Wrapper;
 }
 
-std::map<std::string, kiv::WrapperFactory, NoCase>& wrappers() {
-  static auto* table = new std::map<std::string, kiv::WrapperFactory, NoCase>{
+std::map<std::string, kiv::WrapperFactory, kiv::LessNoCaseAscii>& wrappers() {
+  static auto* table = new std::map<std::string, kiv::WrapperFactory, kiv::LessNoCaseAscii>{
       {"Static", make<CStatic>}, {"Button", make<CButton>},     {"Edit", make<CEdit>},
       {"ListBox", make<CListBox>}, {"ComboBox", make<CComboBox>},
   };

@@ -9,6 +9,7 @@
 
 #include "AfxMessageBox.h"
 #include "StandardControls.h"
+#include "TextCase.h"
 #include "Transcript.h"
 #include "Utf8.h"
 #include "Window.h"
@@ -19,16 +20,9 @@ std::string textOf(HWND control) { return kiv::windowText(control); }
 
 void tell(const std::string& text) { AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION); }
 
-std::string trimmed(const std::string& text) {
-  size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  size_t last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
-
 // A whole number in the field; an empty field or trailing characters are not one.
 bool parseInteger(const std::string& field, long long& value) {
-  std::string text = trimmed(field);
+  std::string text = kiv::trimmed(field);
   if (text.empty()) return false;
   char* end = nullptr;
   errno = 0;
@@ -38,7 +32,7 @@ bool parseInteger(const std::string& field, long long& value) {
 
 // A number as a German user types it: the decimal comma is taken like a point.
 bool parseNumber(const std::string& field, double& value) {
-  std::string text = trimmed(field);
+  std::string text = kiv::trimmed(field);
   if (text.empty()) return false;
   if (text.find('.') == std::string::npos) {
     size_t comma = text.find(',');

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "TextCase.h"
+
 CString SqlQuote(const char* text) {
   std::string out = "'";
   for (const char* p = text ? text : ""; *p; ++p) {
@@ -105,18 +107,12 @@ bool isSingleName(std::string_view sql) {
   return !std::isdigit(static_cast<unsigned char>(bare.front()));
 }
 
-bool equalNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
 
 bool startsWithKeyword(std::string_view sql, std::string_view keyword) {
   size_t i = 0;
   while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
   if (sql.size() - i < keyword.size()) return false;
-  if (!equalNoCase(sql.substr(i, keyword.size()), keyword)) return false;
+  if (!equalNoCaseAscii(sql.substr(i, keyword.size()), keyword)) return false;
   size_t end = i + keyword.size();
   return end == sql.size() || !isWordChar(sql[end]);
 }
@@ -138,7 +134,7 @@ size_t findTopLevelKeyword(std::string_view sql, std::string_view keyword, size_
     if (c == '(') ++depth;
     if (c == ')') --depth;
     if (depth == 0 && i >= from && (i == 0 || !isWordChar(sql[i - 1])) && sql.size() - i >= keyword.size() &&
-        equalNoCase(sql.substr(i, keyword.size()), keyword) &&
+        equalNoCaseAscii(sql.substr(i, keyword.size()), keyword) &&
         (i + keyword.size() == sql.size() || !isWordChar(sql[i + keyword.size()])))
       return i;
     ++i;

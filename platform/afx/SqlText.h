@@ -34,6 +34,4 @@ bool startsWithKeyword(std::string_view sql, std::string_view keyword);
 // Position of a keyword at nesting depth 0 outside literals, or npos.
 size_t findTopLevelKeyword(std::string_view sql, std::string_view keyword, size_t from = 0);
 
-bool equalNoCase(std::string_view a, std::string_view b);
-
 }  // namespace kiv::sqltext

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Wildcard.h"
+#include "TextCase.h"
 
 namespace kiv::db {
 
@@ -14,12 +14,6 @@ struct Pair {
   std::string value;
 };
 
-std::string trimmed(const std::string& text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return std::string();
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::vector<Pair> pairsOf(const std::string& text) {
   std::vector<Pair> pairs;
   size_t at = 0;
@@ -29,7 +23,7 @@ std::vector<Pair> pairsOf(const std::string& text) {
     std::string element = text.substr(at, end - at);
     size_t equals = element.find('=');
     // A value without a key names nothing the driver could take.
-    if (equals != std::string::npos) pairs.push_back({trimmed(element.substr(0, equals)), element.substr(equals + 1)});
+    if (equals != std::string::npos) pairs.push_back({trimmed(element.substr(0, equals), " "), element.substr(equals + 1)});
     at = end + 1;
   }
   return pairs;
@@ -74,7 +68,7 @@ bool moduleConnectString(const std::string& moduleText, std::string& connect, st
   }
   std::vector<Pair> pairs = pairsOf(text);
   const std::string* driver = valueOf(pairs, "Driver");
-  if (!driver || trimmed(*driver).empty()) {
+  if (!driver || trimmed(*driver, " ").empty()) {
     error = "Der Verbindungstext nennt keinen ODBC-Treiber.";
     return false;
   }
@@ -84,14 +78,14 @@ bool moduleConnectString(const std::string& moduleText, std::string& connect, st
     error = "Der Verbindungstext nennt keine Datenbankdatei.";
     return false;
   }
-  connect = "DRIVER=" + trimmed(*driver) + ";";
+  connect = "DRIVER=" + trimmed(*driver, " ") + ";";
   if (isSqliteDriver(*driver)) {
     connect += "Database=file:" + uriPath(*file) + "?mode=ro;";
   } else {
     connect += "Database=" + *file + ";";
     if (const std::string* user = valueOf(pairs, "UID"); user && !user->empty()) connect += "UID=" + *user + ";";
   }
-  if (const std::string* timeout = valueOf(pairs, "Timeout")) connect += "Timeout=" + trimmed(*timeout) + ";";
+  if (const std::string* timeout = valueOf(pairs, "Timeout")) connect += "Timeout=" + trimmed(*timeout, " ") + ";";
   return true;
 }
 

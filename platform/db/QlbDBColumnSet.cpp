@@ -2,6 +2,7 @@
 
 #include "AppGetConnect.h"
 #include "SqlText.h"
+#include "TextCase.h"
 
 IMPLEMENT_DYNAMIC(QlbDBColumnSet, CObject)
 
@@ -44,8 +45,8 @@ BOOL QlbDBColumnSet::Open(LPCSTR table, LPCSTR column) {
       Row row;
       row.table = text(h, 3);
       row.column = text(h, 4);
-      if (!kiv::sqltext::equalNoCase(row.table.str(), wantedTable)) continue;
-      if (!wantedColumn.empty() && !kiv::sqltext::equalNoCase(row.column.str(), wantedColumn)) continue;
+      if (!kiv::equalNoCaseAscii(row.table.str(), wantedTable)) continue;
+      if (!wantedColumn.empty() && !kiv::equalNoCaseAscii(row.column.str(), wantedColumn)) continue;
       row.driverType = static_cast<short>(number(h, 5));
       row.typeName = text(h, 6);
       row.precision = number(h, 7);

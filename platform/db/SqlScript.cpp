@@ -3,19 +3,13 @@
 #include <cctype>
 
 #include "SqlText.h"
+#include "TextCase.h"
 
 namespace kiv::db {
 
 namespace {
 
 bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-std::string trimmed(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-  return s.substr(b, e - b);
-}
 
 bool isTrigger(const std::string& statement) {
   std::string words;
@@ -36,7 +30,7 @@ std::vector<std::string> splitSqlScript(const std::string& script) {
   int depth = 0;  // open BEGIN and CASE blocks of a trigger body
   size_t i = 0;
   auto finish = [&] {
-    std::string s = trimmed(current);
+    std::string s = trimmed(current, kWhiteSpace);
     if (!s.empty()) statements.push_back(s);
     current.clear();
     depth = 0;
@@ -75,8 +69,8 @@ std::vector<std::string> splitSqlScript(const std::string& script) {
       while (j < script.size() && isWordChar(script[j])) ++j;
       std::string word = script.substr(i, j - i);
       if (isTrigger(current + word)) {
-        if (kiv::sqltext::equalNoCase(word, "BEGIN") || kiv::sqltext::equalNoCase(word, "CASE")) ++depth;
-        if (kiv::sqltext::equalNoCase(word, "END")) --depth;
+        if (kiv::equalNoCaseAscii(word, "BEGIN") || kiv::equalNoCaseAscii(word, "CASE")) ++depth;
+        if (kiv::equalNoCaseAscii(word, "END")) --depth;
       }
       current += word;
       i = j;

@@ -3,15 +3,13 @@
 #include <cctype>
 #include <charconv>
 
+#include "TextCase.h"
+
 namespace kiv::form {
 
 namespace {
 
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
+std::string_view trim(std::string_view s) { return kiv::trimView(s, kiv::kWhiteSpace); }
 
 // The next comma-separated part of text, which loses it and its comma.
 std::string_view nextPart(std::string_view& text) {

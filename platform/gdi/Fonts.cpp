@@ -2,6 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include "TextCase.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -25,12 +27,6 @@ constexpr FaceAlias kAliases[] = {
     {"arial narrow", "Liberation Sans Narrow"}, {"times new roman", "Liberation Serif"},
     {"times", "Liberation Serif"},        {"ms serif", "Liberation Serif"},
 };
-
-std::string lowered(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 struct GObjectUnref {
   void operator()(gpointer p) const { if (p) g_object_unref(p); }
@@ -77,7 +73,7 @@ PageFormat PageFormat::a4(int dpi) {
 }
 
 std::string familyForFace(std::string_view face) {
-  std::string key = lowered(face);
+  std::string key = kiv::lowerCase(face);
   for (const auto& a : kAliases)
     if (key == a.face) return a.family;
   if (key.empty()) return "Liberation Sans";

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "SpreadModel.h"
+#include "TextCase.h"
 
 namespace kiv::spread {
 
@@ -23,13 +24,8 @@ std::vector<Entry> entries(std::string_view design) {
     size_t eq = item.find('=');
     std::string key = item.substr(0, eq);
     std::string value = eq == std::string::npos ? std::string() : item.substr(eq + 1);
-    auto trim = [](std::string& s) {
-      size_t b = s.find_first_not_of(" \t\r\n");
-      size_t e = s.find_last_not_of(" \t\r\n");
-      s = b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
-    };
-    trim(key);
-    trim(value);
+    key = kiv::trimmed(key, " \t\r\n");
+    value = kiv::trimmed(value, " \t\r\n");
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
     if (!key.empty()) out.push_back({key, value});
     item.clear();

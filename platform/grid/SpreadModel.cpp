@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "TextCase.h"
+
 namespace kiv::spread {
 
 namespace {
@@ -13,13 +15,6 @@ namespace {
 long toLong(std::string_view text) {
   std::string s(text);
   return std::strtol(s.c_str(), nullptr, 10);
-}
-
-std::string trimmed(std::string_view text) {
-  size_t b = text.find_first_not_of(" \t");
-  if (b == std::string_view::npos) return {};
-  size_t e = text.find_last_not_of(" \t");
-  return std::string(text.substr(b, e - b + 1));
 }
 
 std::vector<std::string> split(std::string_view text, char separator) {

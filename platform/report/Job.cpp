@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Lfn.h"
+#include "TextCase.h"
 #include "Utf8.h"
 
 namespace kiv::report {
@@ -38,9 +39,7 @@ int define(int job, std::vector<Definition> JobDefinitions::*list, const char* n
 }  // namespace
 
 bool sameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
+  return kiv::equalNoCaseAscii(a, b);
 }
 
 const Grouping* SortOrder::grouping(std::string_view n) const { return findNamed(groupings, n); }

@@ -14,6 +14,7 @@
 #include "InternalError.h"
 #include "Lfn.h"
 #include "NumberText.h"
+#include "TextCase.h"
 #include "TextLines.h"
 #include "Utf8.h"
 #include "Wildcard.h"
@@ -53,16 +54,9 @@ struct IniDocument {
 
 namespace {
 
-std::string_view trim(std::string_view s) {
-  size_t b = s.find_first_not_of(" \t");
-  if (b == std::string_view::npos) return {};
-  size_t e = s.find_last_not_of(" \t");
-  return s.substr(b, e - b + 1);
-}
-
 std::string sectionName(const char* section) {
-  std::string_view s = trim(section ? section : "");
-  if (s.size() >= 2 && s.front() == '[' && s.back() == ']') s = trim(s.substr(1, s.size() - 2));
+  std::string_view s = kiv::trimView(section ? section : "");
+  if (s.size() >= 2 && s.front() == '[' && s.back() == ']') s = kiv::trimView(s.substr(1, s.size() - 2));
   return std::string(s);
 }
 
@@ -71,11 +65,11 @@ IniDocument parse(std::vector<std::string> lines) {
   doc.lines = std::move(lines);
   IniDocument::Section* current = nullptr;
   for (size_t i = 0; i < doc.lines.size(); ++i) {
-    std::string_view line = trim(doc.lines[i]);
+    std::string_view line = kiv::trimView(doc.lines[i]);
     if (line.empty() || line[0] == ';' || line[0] == '#') continue;
     if (line[0] == '[') {
       size_t close = line.find(']');
-      std::string name(trim(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
+      std::string name(kiv::trimView(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
       const IniDocument::Section* seen = doc.section(name);
       // A section written twice reads as its first occurrence, as the desktop's
       // settings functions did.
@@ -89,8 +83,8 @@ IniDocument parse(std::vector<std::string> lines) {
     }
     size_t eq = line.find('=');
     if (!current || eq == std::string_view::npos) continue;
-    std::string key(trim(line.substr(0, eq)));
-    std::string_view value = trim(line.substr(eq + 1));
+    std::string key(kiv::trimView(line.substr(0, eq)));
+    std::string_view value = kiv::trimView(line.substr(eq + 1));
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
     bool known = false;
     for (const auto& e : current->entries) known = known || kiv::equalNoCase(e.key, key);
@@ -175,7 +169,7 @@ std::string writtenValue(const char* value) {
 // begin another line, another section or a comment, or lose its blanks.
 const char* unwritable(const std::string& section, const std::string& key) {
   if (section.find_first_of("\r\n]") != std::string::npos) return "ungültiger Abschnittsname";
-  if (key.find_first_of("\r\n=") != std::string::npos || key != trim(key) ||
+  if (key.find_first_of("\r\n=") != std::string::npos || key != kiv::trimView(key) ||
       (!key.empty() && (key[0] == ';' || key[0] == '#' || key[0] == '[')))
     return "ungültiger Schlüssel";
   return nullptr;
@@ -293,7 +287,7 @@ const char* QlbIni::ReadStr(const char* key, const char* def, int index) {
 long QlbIni::ReadInt(const char* key, long def, int index) {
   const std::string* v = find(key, index);
   if (!v) return def;
-  std::string_view t = trim(*v);
+  std::string_view t = kiv::trimView(*v);
   size_t digitAt = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
   if (t.size() <= digitAt || t[digitAt] < '0' || t[digitAt] > '9') return def;
   return Qlb_TextToLong(std::string(t).c_str());

@@ -10,24 +10,6 @@ namespace kiv {
 
 namespace {
 
-// One character of the name or pattern: ASCII letters and the Latin-1 letters
-// of UTF-8 (Ä, Ö, Ü ...) fold to lower case; anything else stands for itself.
-uint32_t nextFolded(std::string_view s, size_t& pos) {
-  unsigned char c = static_cast<unsigned char>(s[pos]);
-  if (c < 0x80) {
-    ++pos;
-    return (c >= 'A' && c <= 'Z') ? c + 32 : c;
-  }
-  size_t len = (c >= 0xF0) ? 4 : (c >= 0xE0) ? 3 : (c >= 0xC0) ? 2 : 1;
-  if (pos + len > s.size()) len = s.size() - pos;
-  uint32_t cp = 0;
-  if (len == 2) cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(s[pos + 1]) & 0x3Fu);
-  else for (size_t i = 0; i < len; ++i) cp = (cp << 8) | static_cast<unsigned char>(s[pos + i]);
-  pos += len;
-  if (len == 2 && cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) cp += 0x20;
-  return cp | (static_cast<uint32_t>(len) << 24);
-}
-
 bool matchFrom(std::string_view p, size_t pi, std::string_view n, size_t ni) {
   // Iterative matching with one remembered star: linear for the usual patterns.
   size_t starP = std::string_view::npos, starN = 0;
@@ -71,12 +53,6 @@ bool wildcardMatch(std::string_view pattern, std::string_view name) {
   return matchFrom(pattern, 0, name, 0);
 }
 
-bool equalNoCase(std::string_view a, std::string_view b) {
-  size_t i = 0, j = 0;
-  while (i < a.size() && j < b.size())
-    if (nextFolded(a, i) != nextFolded(b, j)) return false;
-  return i == a.size() && j == b.size();
-}
 
 std::string findNameNoCase(const std::string& folder, std::string_view name) {
   std::string dir = folder.empty() ? std::string(".") : folder;

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "TextCase.h"
+
 namespace kiv {
 
 // "*.*" also matches a name without a dot and a pattern ending in "." only
 // names without an extension, as the desktop's finders do.
 bool wildcardMatch(std::string_view pattern, std::string_view name);
-
-bool equalNoCase(std::string_view a, std::string_view b);
 
 // The entry of the folder whose name equals the name without regard to case,
 // the exact name first; empty when there is none.

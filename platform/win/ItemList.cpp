@@ -3,21 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
-namespace kiv {
+#include "TextCase.h"
 
-int compareNoCase(std::string_view a, std::string_view b) {
-  size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    int ca = std::tolower(static_cast<unsigned char>(a[i])), cb = std::tolower(static_cast<unsigned char>(b[i]));
-    if (ca != cb) return ca < cb ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
+namespace kiv {
 
 int ItemList::add(std::string_view text, bool sorted) {
   if (!sorted) return insert(-1, text);
   auto at = std::upper_bound(items_.begin(), items_.end(), text,
-                             [](std::string_view t, const Item& item) { return compareNoCase(t, item.text) < 0; });
+                             [](std::string_view t, const Item& item) { return compareNoCaseAscii(t, item.text) < 0; });
   return insert(static_cast<int>(at - items_.begin()), text);
 }
 
@@ -49,8 +42,8 @@ int ItemList::find(std::string_view text, int after, bool exact) const {
   for (int k = 0; k < n; ++k) {
     int i = (start + k) % n;
     std::string_view line = at(i).text;
-    if (exact ? compareNoCase(line, text) == 0
-              : line.size() >= text.size() && compareNoCase(line.substr(0, text.size()), text) == 0)
+    if (exact ? compareNoCaseAscii(line, text) == 0
+              : line.size() >= text.size() && compareNoCaseAscii(line.substr(0, text.size()), text) == 0)
       return i;
   }
   return -1;

@@ -44,7 +44,4 @@ class ItemList {
   int current_ = -1;
 };
 
-// Compares texts as the lists sort them: ASCII letters without case, the rest by byte.
-int compareNoCase(std::string_view a, std::string_view b);
-
 }  // namespace kiv

@@ -5,6 +5,7 @@
 
 #include "DialogManager.h"
 #include "StandardControls.h"
+#include "TextCase.h"
 #include "Utf8.h"
 #include "Window.h"
 
@@ -77,7 +78,7 @@ std::string typeText(HWND control, std::string_view text) {
     if (w->style & ES_UPPERCASE)
       for (char& c : typed) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (w->style & ES_LOWERCASE)
-      for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      typed = lowerCase(typed);
     int limit = static_cast<int>(SendMessage(control, EM_GETLIMITTEXT, 0, 0));
     typed = cutToCharacters(typed, limit);
     focus(control);

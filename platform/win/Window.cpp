@@ -8,6 +8,7 @@
 
 #include "MessageQueue.h"
 #include "StandardControls.h"
+#include "TextCase.h"
 #include "Transcript.h"
 #include "Utf8.h"
 
@@ -15,17 +16,13 @@ namespace kiv {
 
 namespace {
 
-struct NoCase {
-  bool operator()(const std::string& a, const std::string& b) const { return strcasecmp(a.c_str(), b.c_str()) < 0; }
-};
-
 struct WindowClass {
   WNDPROC proc;
   std::string base;  // the standard class a class is built on, empty for its own kind
 };
 
-std::map<std::string, WindowClass, NoCase>& classes() {
-  static auto* registry = new std::map<std::string, WindowClass, NoCase>{
+std::map<std::string, WindowClass, kiv::LessNoCaseAscii>& classes() {
+  static auto* registry = new std::map<std::string, WindowClass, kiv::LessNoCaseAscii>{
       {"Static", {staticProc, ""}},   {"Button", {buttonProc, ""}},     {"Edit", {editProc, ""}},
       {"ListBox", {listBoxProc, ""}}, {"ComboBox", {comboBoxProc, ""}}, {"#32770", {DefDlgProc, ""}},
   };
@@ -119,9 +116,9 @@ bool sameClass(HWND hwnd, std::string_view name) {
   WindowObject* w = window(hwnd);
   if (!w) return false;
   std::string wanted(name);
-  if (strcasecmp(w->className.c_str(), wanted.c_str()) == 0) return true;
+  if (equalNoCaseAscii(w->className, wanted)) return true;
   auto it = classes().find(w->className);
-  return it != classes().end() && strcasecmp(it->second.base.c_str(), wanted.c_str()) == 0;
+  return it != classes().end() && equalNoCaseAscii(it->second.base, wanted);
 }
 
 void setCreationHook(CreationHook hook, void* param) {
