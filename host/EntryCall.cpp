@@ -8,20 +8,20 @@
 
 namespace kivhost {
 
-int callEntry(void* function, const std::vector<intptr_t>& a) {
+intptr_t callEntry(void* function, const std::vector<intptr_t>& a) {
   using W = intptr_t;
   switch (a.size()) {
-    case 0: return reinterpret_cast<int (*)()>(function)();
-    case 1: return reinterpret_cast<int (*)(W)>(function)(a[0]);
-    case 2: return reinterpret_cast<int (*)(W, W)>(function)(a[0], a[1]);
-    case 3: return reinterpret_cast<int (*)(W, W, W)>(function)(a[0], a[1], a[2]);
-    case 4: return reinterpret_cast<int (*)(W, W, W, W)>(function)(a[0], a[1], a[2], a[3]);
-    case 5: return reinterpret_cast<int (*)(W, W, W, W, W)>(function)(a[0], a[1], a[2], a[3], a[4]);
-    case 6: return reinterpret_cast<int (*)(W, W, W, W, W, W)>(function)(a[0], a[1], a[2], a[3], a[4], a[5]);
+    case 0: return reinterpret_cast<W (*)()>(function)();
+    case 1: return reinterpret_cast<W (*)(W)>(function)(a[0]);
+    case 2: return reinterpret_cast<W (*)(W, W)>(function)(a[0], a[1]);
+    case 3: return reinterpret_cast<W (*)(W, W, W)>(function)(a[0], a[1], a[2]);
+    case 4: return reinterpret_cast<W (*)(W, W, W, W)>(function)(a[0], a[1], a[2], a[3]);
+    case 5: return reinterpret_cast<W (*)(W, W, W, W, W)>(function)(a[0], a[1], a[2], a[3], a[4]);
+    case 6: return reinterpret_cast<W (*)(W, W, W, W, W, W)>(function)(a[0], a[1], a[2], a[3], a[4], a[5]);
     case 7:
-      return reinterpret_cast<int (*)(W, W, W, W, W, W, W)>(function)(a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
+      return reinterpret_cast<W (*)(W, W, W, W, W, W, W)>(function)(a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
     case 8:
-      return reinterpret_cast<int (*)(W, W, W, W, W, W, W, W)>(function)(a[0], a[1], a[2], a[3], a[4], a[5], a[6],
+      return reinterpret_cast<W (*)(W, W, W, W, W, W, W, W)>(function)(a[0], a[1], a[2], a[3], a[4], a[5], a[6],
                                                                           a[7]);
   }
   throw HostError(exitUsage, "Ein Einsprung nimmt höchstens " + std::to_string(maxEntryArguments) + " Werte.");

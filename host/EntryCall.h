@@ -10,9 +10,11 @@ namespace kivhost {
 
 constexpr size_t maxEntryArguments = 8;
 
-// Calls `function` as int(intptr_t, ...) with the given arguments (at most
-// maxEntryArguments).
-int callEntry(void* function, const std::vector<intptr_t>& arguments);
+// Calls `function` as intptr_t(intptr_t, ...) with the given arguments (at
+// most maxEntryArguments). An entry that hands over a document template
+// returns its address as a machine word; the result of any other entry is
+// its int, the low half of the word.
+intptr_t callEntry(void* function, const std::vector<intptr_t>& arguments);
 
 // Arguments from the command line: a whole number passes as its value, any
 // other text as a pointer to that text, which lives as long as the list;

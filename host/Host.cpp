@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "AppServices.h"
+#include "CWinApp.h"
 #include "CompanyDatabase.h"
 #include "HostError.h"
+#include "MessageQueue.h"
 #include "MessageStore.h"
 #include "ModuleConnect.h"
 #include "QuelbUsr.h"
@@ -19,6 +21,12 @@ constexpr int kLogOnAttempts = 3;
 
 void tell(const std::string& text) {
   Qlb__Msg(nullptr, reinterpret_cast<intptr_t>("#%s"), kiv::messageArgs(text), 0, QLB_MSG_OK);
+}
+
+// Document windows carry the name of the module their template's id names.
+std::string moduleTitle(UINT resourceId) {
+  kiv::HostServices* host = kiv::hostServices();
+  return host ? host->moduleName(static_cast<int32_t>(resourceId)) : std::string();
 }
 
 }  // namespace
@@ -38,6 +46,7 @@ Host::Host(std::string programFolder, ModuleTable table, CompanyFolder company, 
       company_(std::move(company)),
       connectString_(std::move(connectString)) {
   database_.SetLockWait(lockWaitMs);
+  kiv::setDocumentTitleSource(moduleTitle);
 }
 
 int Host::start(int32_t id, const EntryValue& launch, const EntryValue& second) {
@@ -62,9 +71,33 @@ int Host::start(int32_t id, const EntryValue& launch, const EntryValue& second) 
     std::vector<Running>& running;
     ~Leave() { running.pop_back(); }
   } leave{running_};
-  int result = callEntry(entry, arguments);
+  intptr_t word = callEntry(entry, arguments);
+  if (CDocTemplate* docTemplate = AfxGetApp()->FindDocTemplate(reinterpret_cast<const void*>(word))) {
+    kiv::Transcript::instance().record("module-end", {{"id", std::to_string(id)}, {"result", "window"}});
+    try {
+      docTemplate->OpenDocumentFile(nullptr);
+    } catch (...) {
+      // A run stopped while the window opened: no document window outlives it.
+      AfxGetApp()->CloseAllDocuments();
+      throw;
+    }
+    return 0;
+  }
+  int result = static_cast<int>(word);
   kiv::Transcript::instance().record("module-end", {{"id", std::to_string(id)}, {"result", std::to_string(result)}});
   return result;
+}
+
+void Host::runDocumentWindows() {
+  struct CloseLeftOver {
+    ~CloseLeftOver() {
+      try {
+        AfxGetApp()->CloseAllDocuments();
+      } catch (...) {
+      }
+    }
+  } closeLeftOver;
+  kiv::runModalLoop([] { return AfxGetApp()->OpenDocumentCount() == 0; });
 }
 
 void Host::runPostedMessages() {
@@ -81,7 +114,7 @@ int Host::call(const std::string& library, const std::string& symbol, const Argu
   std::string path = table_.findLibrary(library);
   if (path.empty()) throw HostError(exitNotStarted, "Die Bibliothek lib" + library + ".so fehlt.");
   void* entry = libraries_.entry(path, symbol, symbol);
-  int result = callEntry(entry, arguments.values());
+  int result = static_cast<int>(callEntry(entry, arguments.values()));
   kiv::Transcript::instance().record("entry-end",
                                      {{"library", library}, {"entry", symbol}, {"result", std::to_string(result)}});
   return result;

@@ -38,9 +38,13 @@ class Host final : public kiv::HostServices {
   // When the company has users: the log-on through the desktop, three tries.
   void logOn();
 
-  // Starts the module and returns its entry's result; HostError(exitNotStarted)
+  // Starts the module and returns its entry's result; an entry that hands
+  // over a document template gets a document window opened from it (and 0); HostError(exitNotStarted)
   // when the id is unknown or the library or entry is missing.
   int start(int32_t id, const EntryValue& launch, const EntryValue& second);
+  // While document windows are open: their input, until the last one is
+  // closed. When the run stops on the way, every document window is closed.
+  void runDocumentWindows();
   // After an entry returned: what it posted runs, as in the host's message
   // loop (a designer selection posts its run), until no message is left.
   void runPostedMessages();

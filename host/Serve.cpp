@@ -43,7 +43,11 @@ nlohmann::json menuOf(const ModuleTable& table) {
 }
 
 int startChosen(Host& host, const kiv::browser::PageInput& chosen) {
-  if (chosen.text.empty()) return host.start(static_cast<int32_t>(chosen.number), {}, {});
+  if (chosen.text.empty()) {
+    int result = host.start(static_cast<int32_t>(chosen.number), {}, {});
+    host.runDocumentWindows();
+    return result;
+  }
   for (const HostEntry& entry : hostEntries)
     if (chosen.text == entry.key) {
       ArgumentList values;

@@ -20,6 +20,7 @@
 #include "ScriptedDesktop.h"
 #include "Serve.h"
 #include "Session.h"
+#include "Toolbar.h"
 #include "Transcript.h"
 
 using namespace kivhost;
@@ -126,6 +127,7 @@ int commandRun(const std::vector<std::string>& words) {
                       [&](Host& host) {
                         host.start(*id, value(0), value(1));
                         host.runPostedMessages();
+                        host.runDocumentWindows();
                       });
 }
 
@@ -143,7 +145,10 @@ int commandCall(const std::vector<std::string>& words) {
 int commandStart(const std::vector<std::string>& words) {
   CommandLine line = CommandLine::parse(words, sessionOptions, {});
   if (line.positional.size() != 1) throw HostError(exitUsage, usage);
-  return runOnCompany(line.positional[0], sessionOptionsOf(line), [](Host& host) { host.startSession(); });
+  return runOnCompany(line.positional[0], sessionOptionsOf(line), [](Host& host) {
+    host.startSession();
+    host.runDocumentWindows();
+  });
 }
 
 int commandModules(const std::vector<std::string>& words) {
@@ -168,6 +173,7 @@ int main(int argc, char** argv) {
     // The platform's controls and their script steps, before a script is read or a library loaded.
     registerQuelbEd();
     kiv::spread::registerGridControl();
+    kiv::toolbar::registerToolbarControl();
     if (words.empty()) throw HostError(exitUsage, usage);
     std::string command = words.front();
     words.erase(words.begin());

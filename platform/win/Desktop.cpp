@@ -46,6 +46,10 @@ std::string Desktop::chooseFile(const FileRequest& request) {
   throw DesktopError("a file dialog \"" + request.title + "\" waits for a choice, but no desktop gives any");
 }
 
+void Desktop::showHelp(long context, int command) {
+  Transcript::instance().record("help", {{"context", std::to_string(context)}, {"command", std::to_string(command)}});
+}
+
 void Desktop::recordFileDialog(const FileRequest& request, const std::string& answer) {
   Transcript::instance().record("file-dialog", {{"kind", request.save ? "save" : "open"},
                                                 {"folder", request.folder},

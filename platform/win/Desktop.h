@@ -59,6 +59,9 @@ class Desktop {
   // A file dialog: the path chosen, or an empty text when the person
   // cancelled. A desktop that cannot ask refuses (DesktopError).
   virtual std::string chooseFile(const FileRequest& request);
+  // The application's help for a help context; every desktop records it
+  // (`help context= command=`), a person's desktop may also show it.
+  virtual void showHelp(long context, int command);
   // The modifier keys held now (kShiftKey, kCtrlKey, kAltKey).
   virtual int modifierKeys() { return 0; }
 

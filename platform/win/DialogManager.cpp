@@ -41,7 +41,7 @@ HWND createDialog(const DialogTemplate& dialog, HWND owner, DLGPROC proc, LPARAM
                   void* hookParam) {
   RECT r = pixels(dialog.rect);
   int width = r.right - r.left, height = r.bottom - r.top;
-  if (dialog.rect.x == 0 && dialog.rect.y == 0) {
+  if (dialog.rect.x == 0 && dialog.rect.y == 0 && !(dialog.style & WS_CHILD)) {
     r.left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     r.top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
   }

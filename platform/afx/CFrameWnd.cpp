@@ -1,0 +1,44 @@
+#include "CFrameWnd.h"
+
+#include "CDocument.h"
+#include "CView.h"
+#include "Window.h"
+
+IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
+IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
+
+BOOL CFrameWnd::LoadFrame(UINT resourceId, const CRuntimeClass* viewClass, CDocument* document) {
+  CObject* made = viewClass ? viewClass->CreateObject() : nullptr;
+  CView* view = made ? dynamic_cast<CView*>(made) : nullptr;
+  if (!view) {
+    delete made;
+    delete document;
+    return FALSE;
+  }
+  // From here the view holds the document: it goes with the view.
+  document->AddView(view);
+  if (!CreateEx(0, "KivFrame", document->GetTitle(), WS_OVERLAPPEDWINDOW, 0, 0, 0, 0, nullptr, nullptr)) {
+    delete view;
+    return FALSE;
+  }
+  if (!view->CreateView(this, resourceId)) {
+    DestroyWindow();
+    return FALSE;
+  }
+  view_ = view;
+  RECT r;
+  view->GetWindowRect(&r);
+  MoveWindow(0, 0, r.right - r.left, r.bottom - r.top, FALSE);
+  if (auto* form = dynamic_cast<CFormView*>(view)) m_hWnd->resourceId = static_cast<int>(form->GetTemplateId());
+  return TRUE;
+}
+
+void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL makeVisible) {
+  if (view_) view_->OnInitialUpdate();
+  if (makeVisible && ::IsWindow(m_hWnd)) {
+    ShowWindow(SW_SHOW);
+    ::SetActiveWindow(m_hWnd);
+  }
+}
+
+CDocument* CFrameWnd::GetActiveDocument() const { return view_ ? view_->GetDocument() : nullptr; }

@@ -1,0 +1,3 @@
+#include "QlbMultiDocTemplate.h"
+
+IMPLEMENT_DYNAMIC(QlbMultiDocTemplate, CMultiDocTemplate)
