@@ -1,0 +1,28 @@
+#pragma once
+// All rows of Primanota with their 16 columns, as the list shows them.
+#include "QlbDate.h"
+#include "quelbdb.h"
+
+class PrimSet : public QlbDBRecSet {
+ public:
+  PrimSet();
+  LONG m_Nr = 0;
+  LONG m_Buchungsnr = 0;
+  LONG m_Position = 0;
+  LONG m_Buchungsperiode = 0;
+  CString m_BK;
+  CString m_Buchungstext;
+  LONG m_Belegnr = 0;
+  LONG m_Bezugnr = 0;
+  QlbDate m_Belegdatum;
+  LONG m_Sollkonto = 0;
+  double m_Sollbetrag = 0;
+  LONG m_Habenkonto = 0;
+  double m_Habenbetrag = 0;
+  CString m_UStArt;
+  LONG m_UStSchl = 0;
+  LONG m_LandNr = 0;
+
+  CString GetDefaultSQL() override { return "[Primanota]"; }
+  void DoFieldExchange(CFieldExchange* pFX) override;
+};
