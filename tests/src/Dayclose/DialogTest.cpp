@@ -61,6 +61,27 @@ TEST(DlgAbschluss, AChosenLayoutServesThisDialogOnly) {
   EXPECT_THAT(lauf.lines, Contains("control id=1002 text=Rechnungen.l21"));
 }
 
+// The print button prints the side's journal list through the forms engine:
+// here the list of the unposted rows, after a closing that wrote them.
+TEST(DlgAbschluss, PrintsTheJournalListOfTheSettings) {
+  Firma firma;
+  const std::string ini = firma.folder() + "/app.ini";
+  kivtest::writeFile(ini, kivtest::readFile(ini) + "\n[DAYCLOSE]\nListFileAuftrag=Buchungsstapel.l14\n");
+  firma.sql(rechnung(AUF, {.nr = 4711}, {{100.00}}));
+  // The program's own list worker, not a test's stand-in for it.
+  const auto lauf =
+      kivtest::ModuleRun(firma, AUF)
+          .script({starten, antwort("ok", 2), {"print the journal", {"expect-window 10201", "click 17", "expect-window 64200", "click 1"}}, schliessen})
+          .environment("KIV_EXTRA_MODULES", "")
+          .run();
+  ASSERT_EQ(lauf.status, 0) << lauf;
+  EXPECT_THAT(lauf.lines, Contains(HasSubstr("file-written path=" + firma.folder() + "/output/Buchungsstapel")));
+  const std::string text = kivtest::pdfText(firma.folder() + "/output/Buchungsstapel-1.pdf");
+  EXPECT_THAT(text, HasSubstr("Partner 4711"));
+  EXPECT_THAT(text, HasSubstr("119,00"));
+  EXPECT_THAT(text, HasSubstr("380010"));
+}
+
 TEST(DlgAbschluss, StaysOpenForAFurtherRun) {
   Firma firma;
   firma.sql(rechnung(AUF, {}, {{100.00}}));
