@@ -126,7 +126,11 @@ void EntrylistView::DeleteBooking() {
   if (deleted) Rebuild();
 }
 
+// The waits let the user's input through, which may close the window and
+// with it this view: after each one, nothing of the view is touched unless
+// its window is still there.
 void EntrylistView::Rebuild() {
+  const HWND self = m_hWnd;
   const long remembered = m_Spread.GetActiveRow();
   m_Spread.SetVirtualMaxRows(0);
   m_pSet->m_strFilter.Empty();
@@ -137,10 +141,13 @@ void EntrylistView::Rebuild() {
   delete m_pLink;
   m_pLink = nullptr;
   Qlb_Delay(100, nullptr);
+  if (!::IsWindow(self)) return;
   m_pLink = new Gridlink(&m_Spread, nullptr, m_Fields.data(), m_pSet, 0, -1, false, false);
   Qlb_Delay(100, nullptr);
+  if (!::IsWindow(self)) return;
   m_Spread.SetVirtualMaxRows(rows);
   Qlb_Delay(300, nullptr);
+  if (!::IsWindow(self)) return;
   ActivateRow(rows);
   if (remembered < rows) ActivateRow(remembered);
 }
