@@ -109,7 +109,7 @@ void readMessageFile(const std::string& path, QlbMsgSet& set) {
     long id = std::strtol(numberText.c_str(), &end, 10);
     std::string style = line.substr(t1 + 1, t2 - t1 - 1);
     int kind = kindOfButtons(std::string_view(line).substr(t2 + 1, t3 - t2 - 1));
-    if (numberText.empty() || *end || id < 1 || id > kHighestNumber) {
+    if (numberText.empty() || *end || id < 0 || id > kHighestNumber) {
       reportFileLine(path, number, "ungültige Meldungsnummer '" + numberText + "'");
     } else if (style.size() != 1 || !(isStyleMark(style[0]) || style[0] == '-')) {
       reportFileLine(path, number, "ungültiges Symbol '" + style + "'");

@@ -125,6 +125,7 @@ const std::map<std::pair<std::string, long>, MessageArgs>& callerArguments() {
       {{"DAYCLOSE", 35}, messageArgs("RA", 5101L)},
       {{"DAYCLOSE", 36}, messageArgs("RA", 5101L, 119.0, 100.0)},
       {{"DAYCLOSE", 37}, messageArgs("database is locked")},
+      {{"DATAPORT", 110}, messageArgs(254, "/d/x.dbf")},
       {{"POSTRUN", 10}, messageArgs(3)},
       {{"REMINDER", 2}, messageArgs(2)},
       {{"REMINDER", 4}, messageArgs(2)},
