@@ -49,6 +49,10 @@ Host::Host(std::string programFolder, ModuleTable table, CompanyFolder company, 
   kiv::setDocumentTitleSource(moduleTitle);
 }
 
+Host::Host(std::string programFolder, ModuleTable table, const CompanyFolder& company, const AppSettings& settings)
+    : Host(std::move(programFolder), std::move(table), company, settings.connectString(company.path()),
+           settings.lockWaitSeconds * 1000) {}
+
 int Host::start(int32_t id, const EntryValue& launch, const EntryValue& second) {
   const ModuleRecord* module = table_.find(id);
   if (!module) throw HostError(exitNotStarted, "Das Modul " + std::to_string(id) + " steht nicht in der Modultabelle.");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AppSettings.h"
 #include "CDatabase.h"
 #include "CompanyFolder.h"
 #include "EntryCall.h"
@@ -30,6 +31,8 @@ class Host final : public kiv::HostServices {
   // lockWaitMs: how long a statement or a transaction's begin waits for
   // another user's write lock on the company's database.
   Host(std::string programFolder, ModuleTable table, CompanyFolder company, std::string connectString, int lockWaitMs);
+  // On the connection and lock wait the company's settings give.
+  Host(std::string programFolder, ModuleTable table, const CompanyFolder& company, const AppSettings& settings);
 
   // Opens the company's connection and brings its database to the program's
   // schema; HostError(exitFailed) when it cannot. Called before any library

@@ -88,10 +88,11 @@ int commandServe(const std::vector<std::string>& words) {
   }
   CompanyFolder company = CompanyFolder::open(line.positional[0]);
   AppSettings settings = AppSettings::read(company.appIni());
+  requireTextSettings(company.userIni());
   std::string program = kiv::programFolder();
   ModuleTable table = ModuleTable::read(ModuleTable::standardSources(program));
   nlohmann::json menu = menuOf(table);
-  Host host(program, std::move(table), company, settings.connectString(company.path()), settings.lockWaitSeconds * 1000);
+  Host host(program, std::move(table), company, settings);
 
   kiv::browser::PageInputQueue input;
   std::unique_ptr<kiv::browser::DesktopServer> server;
@@ -118,6 +119,8 @@ int commandServe(const std::vector<std::string>& words) {
   host.openCompanyDatabase();
   std::printf("Der Desktop der Firma steht bereit: %s\n", server->address().c_str());
   std::fflush(stdout);
+  // A company with users is entered through the log-on, in the page, as any run is.
+  host.logOn();
   // One run at a time: every page of the session shows the same desktop.
   while (std::optional<kiv::browser::PageInput> chosen = desktop.waitForStart())
     desktop.runEnded(outcomeOf([&] { return startChosen(host, *chosen); }));

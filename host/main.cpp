@@ -60,8 +60,7 @@ int runOnCompany(const std::string& dir, const SessionOptions& options, Work wor
   AppSettings settings = AppSettings::read(company.appIni());
   requireTextSettings(company.userIni());
   std::string program = kiv::programFolder();
-  Host host(program, ModuleTable::read(ModuleTable::standardSources(program)), company,
-            settings.connectString(company.path()), settings.lockWaitSeconds * 1000);
+  Host host(program, ModuleTable::read(ModuleTable::standardSources(program)), company, settings);
   int status = exitOk;
   std::string failure;
   try {

@@ -78,12 +78,22 @@ void BrowserDesktop::acceptStep(const PageInput& input, HWND active) {
     return;
   }
   try {
-    appendSteps(Script::parse("kiv-script 1\n" + input.text, "Eingabe"));
+    Script step = Script::parse("kiv-script 1\n" + input.text, "Eingabe");
+    appendSteps(step);
     notice_.clear();
-    record(input.text);
+    record(typesPassword(step, active) ? "# Kennwort eingegeben (nicht aufgezeichnet)" : input.text);
   } catch (const ScriptError& error) {
     notice_ = error.what();
   }
+}
+
+// A password typed is never written to the script file.
+bool BrowserDesktop::typesPassword(const Script& step, HWND active) {
+  for (const ScriptStep& s : step.steps()) {
+    WindowObject* field = s.kind == ScriptStep::Kind::Set ? window(findControl(active, s.control)) : nullptr;
+    if (field && (field->style & ES_PASSWORD)) return true;
+  }
+  return false;
 }
 
 bool BrowserDesktop::takeInput(HWND active, milliseconds wait) {

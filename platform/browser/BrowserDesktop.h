@@ -49,6 +49,7 @@ class BrowserDesktop : public ScriptedDesktop {
   // Takes one input; false when none came within `wait`.
   bool takeInput(HWND active, std::chrono::milliseconds wait);
   void acceptStep(const PageInput& input, HWND active);
+  static bool typesPassword(const Script& step, HWND active);
   void stopRun(HWND active);
   void record(const std::string& line);
   void publish();
