@@ -11,6 +11,7 @@ class PlstJob : public PrintJob {
 
  protected:
   bool Prepare() override;
+  bool BeforeCopies() override;
   bool ReadGrouping();
   bool SkipFiltered(int& page, int& counter, int& result);
   bool GroupChanged(bool& request);

@@ -72,7 +72,8 @@ bool VarInfo::GetDBFieldInfos(std::vector<VAR_INFO>& read) {
     QLB_SQL_TYPE type = Qlb_SQLType(catalogue.m_nDriverType, catalogue.m_lPrecision);
     if (type == 0) return false;
     long size = catalogue.m_lLength;
-    if (size < 0 || size > kMaxSize) {
+    // A driver that gives a long text no length (SQLite) means one without limit.
+    if (size < 0 || size > kMaxSize || (type == SQL_LONGVARCHAR && size == 0)) {
       if (type != SQL_LONGVARCHAR &&
           Qlb_ModMsgOkCancel("iSize of field '%s.%s' is %ld and field is of type %s", tables.tableName[table],
                              catalogue.m_strColumnName.c_str(), static_cast<int32_t>(size),
