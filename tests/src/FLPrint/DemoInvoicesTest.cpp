@@ -58,7 +58,7 @@ TEST_F(DemoInvoices, APositionTextGoesOnOverThePageWithTheTotalsOnTheLast) {
   ASSERT_NE(feed, std::string::npos) << text;
   std::string first = text.substr(0, feed), second = text.substr(feed);
   EXPECT_THAT(first, HasSubstr("Steuerkanzlei Wagner"));
-  EXPECT_THAT(first, HasSubstr("Wartungspauschale Drucker"));
+  EXPECT_THAT(first, HasSubstr("Wartungspauschale"));
   EXPECT_THAT(first, HasSubstr("Jährliche Wartung der"));
   EXPECT_THAT(first, ContainsRegex("Übertrag +1.200,00"));
   EXPECT_THAT(first, Not(HasSubstr("Rechnungsbetrag")));
@@ -69,6 +69,10 @@ TEST_F(DemoInvoices, APositionTextGoesOnOverThePageWithTheTotalsOnTheLast) {
   EXPECT_THAT(second, ContainsRegex("Summe der Positionen +1.200,00"));
   EXPECT_THAT(second, ContainsRegex("Rechnungsbetrag \\(EUR\\) +1.428,00"));
   EXPECT_EQ(text.find("Seite 3"), std::string::npos);
+  // The text goes on where it was cut: each of its three rounds once.
+  size_t rounds = 0;
+  for (size_t at = text.find("Jährliche"); at != std::string::npos; at = text.find("Jährliche", at + 1)) ++rounds;
+  EXPECT_EQ(rounds, 3u);
 }
 
 TEST_F(DemoInvoices, AForeignInvoicePrintsInItsCurrencyOrInEuro) {

@@ -19,7 +19,7 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 using namespace formtest;
 
-class FormPrint : public ::testing::Test {
+class FormJob : public ::testing::Test {
  protected:
   void SetUp() override {
     firma.seed({"currencies"});
@@ -46,7 +46,7 @@ class FormPrint : public ::testing::Test {
   kivtest::Company firma;
 };
 
-TEST_F(FormPrint, OneNumberOfEveryYearPrintsEachYearsDocumentInYearOrder) {
+TEST_F(FormJob, OneNumberOfEveryYearPrintsEachYearsDocumentInYearOrder) {
   kivtest::RunResult r = run({chooseInvoices(), {"copies", {"click 72"}}, range("7", "7", "0"), printIt, closeSelection});
   ASSERT_EQ(r.status, 0) << r;
   EXPECT_THAT(printedDocuments(r), ElementsAre("7/1999", "7/2000"));
@@ -54,7 +54,7 @@ TEST_F(FormPrint, OneNumberOfEveryYearPrintsEachYearsDocumentInYearOrder) {
   EXPECT_THAT(marked(), IsEmpty());
 }
 
-TEST_F(FormPrint, ThreeCopiesOfOriginalsAreWholePassesAndTheOriginalsAreMarked) {
+TEST_F(FormJob, ThreeCopiesOfOriginalsAreWholePassesAndTheOriginalsAreMarked) {
   kivtest::RunResult r = run({chooseInvoices(),
                               {"originals, three copies", {"click 71", "set 74 3"}},
                               range("5", "9", "2000"), printIt, closeSelection});
@@ -66,9 +66,9 @@ TEST_F(FormPrint, ThreeCopiesOfOriginalsAreWholePassesAndTheOriginalsAreMarked) 
   EXPECT_EQ(firma.value("SELECT Gedruckt FROM Rechnung1 WHERE Nr = 7 AND Jahr = 1999"), "0");
 }
 
-TEST_F(FormPrint, APreviewShowsTheFirstDocumentAloneAndMarksNothing) {
-  kivtest::RunResult r = run({chooseInvoices(), {"preview", {"select 81 index=0"}}, range("5", "5", "0"), printIt,
-                              closeSelection});
+TEST_F(FormJob, APreviewShowsTheFirstDocumentAloneAndMarksNothing) {
+  kivtest::RunResult r = run({chooseInvoices(), {"preview of 5 on in every year", {"select 81 index=0", "set 41 5", "check 63"}},
+                              printIt, closeSelection});
   ASSERT_EQ(r.status, 0) << r;
   EXPECT_THAT(printedFiles(r), IsEmpty());
   EXPECT_THAT(r.lines, Contains(HasSubstr("preview path=" + firma.folder() + "/output/Vorschau_Rechnung-1.pdf pages=1")));
@@ -78,20 +78,20 @@ TEST_F(FormPrint, APreviewShowsTheFirstDocumentAloneAndMarksNothing) {
   EXPECT_THAT(marked(), IsEmpty());
 }
 
-TEST_F(FormPrint, ADocumentWhoseLinesAreAllLeftOutEndsTheRunAfterThoseBefore) {
+TEST_F(FormJob, ADocumentWhoseLinesAreAllLeftOutEndsTheRunAfterThoseBefore) {
   firma.sql("INSERT INTO Rechnung1 (Nr, Jahr, Relation, Waehrung, Waehrungsparitaet, Gedruckt) VALUES (8, 2000, 'RA', 'EUR', 1, 0);"
             "INSERT INTO Rechnung2 (Nr, Jahr, Position, Bezeichnung, Druck) VALUES (8, 2000, 1, 'intern', 0);");
   kivtest::RunResult r = run({chooseInvoices(), {"originals", {"click 71"}}, range("5", "9", "2000"), printIt,
                               {"nothing of 8", {"answer ok number=37065"}}, closeSelection});
   ASSERT_EQ(r.status, 0) << r;
   EXPECT_THAT(printedDocuments(r), ElementsAre("5/2000", "7/2000"));
-  EXPECT_THAT(r.lines, Contains(HasSubstr("text=Es wurden keine Rechnungen mit den Nummern 5 bis 9 gefunden.")));
+  EXPECT_THAT(r.lines, Contains(HasSubstr("number=37065 text=\"Es wurden keine Rechnungen mit den Nummern 5 bis 9 gefunden.")));
   EXPECT_THAT(r.lines, Contains("module-end id=1012 result=0"));
   // The documents printed before it are marked: they did print.
   EXPECT_THAT(marked(), ElementsAre("5/2000", "7/2000"));
 }
 
-TEST_F(FormPrint, ARangeWithoutDocumentsSaysSo) {
+TEST_F(FormJob, ARangeWithoutDocumentsSaysSo) {
   kivtest::RunResult r = run({chooseInvoices(), range("20", "30", "2000"), printIt,
                               {"nothing found", {"answer ok number=37065"}}, closeSelection});
   ASSERT_EQ(r.status, 0) << r;

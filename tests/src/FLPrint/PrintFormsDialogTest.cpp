@@ -54,13 +54,14 @@ class PrintFormsDialog : public ::testing::Test {
 };
 
 TEST_F(PrintFormsDialog, ProposesTheFirstAndLastDocumentOfTheYearUnprintedForOriginals) {
-  kivtest::RunResult r = run({chooseInvoices(),
-                              {"originals on the printer, then copies",
-                               {"show 41", "show 43", "click 72", "show 41", "show 43"}},
+  kivtest::RunResult r = run({{"preview in the selection", {"expect-window 30122", "select 81 index=0"}},
+                              chooseInvoices(),
+                              {"copies, then the printer, then originals",
+                               {"show 41", "select 81 index=1", "show 43", "click 71", "show 41", "show 43"}},
                               cancelDialog, closeSelection});
   ASSERT_EQ(r.status, 0) << r;
-  // Originals: 5 is printed, 7 (no flag) and 9 are not; copies: all of 2000.
-  EXPECT_THAT(shownAll(r), ElementsAre("41 text=7", "43 text=9", "41 text=5", "43 text=9"));
+  // Copies: all of 2000; originals: 5 is printed, 7 (no flag) and 9 are not.
+  EXPECT_THAT(shownAll(r), ElementsAre("41 text=5", "43 text=9", "41 text=7", "43 text=9"));
   EXPECT_THAT(r.lines, Contains(HasSubstr("window-open id=30124 caption=\"Rechnungen drucken\"")));
   EXPECT_THAT(r.lines, Contains("module-end id=1012 result=0"));
 }
@@ -120,7 +121,7 @@ TEST_F(PrintFormsDialog, TheRangeOfVonAndBis) {
 
 TEST_F(PrintFormsDialog, SearchesTheNumbersOfTheChoiceWithTheFirstUnprintedAmongThem) {
   kivtest::RunResult copies = run({chooseInvoices(),
-                                   {"search Von among all", {"click 72", "click 42", "expect-window 64300", "show 100",
+                                   {"search Von among all", {"click 72", "uncheck 63", "set 62 2000", "click 42", "expect-window 64300", "show 100",
                                                              "set 101 9", "click 1", "expect-window 30124", "show 41",
                                                              "show 43"}},
                                    cancelDialog, closeSelection});
@@ -133,7 +134,7 @@ TEST_F(PrintFormsDialog, SearchesTheNumbersOfTheChoiceWithTheFirstUnprintedAmong
 
   kivtest::RunResult originals = run({chooseInvoices(),
                                       {"search Bis among the unprinted",
-                                       {"click 71", "click 44", "expect-window 64300", "show 100", "click 2",
+                                       {"click 71", "uncheck 63", "set 62 2000", "click 44", "expect-window 64300", "show 100", "click 2",
                                         "expect-window 30124", "show 43"}},
                                       cancelDialog, closeSelection});
   ASSERT_EQ(originals.status, 0) << originals;
