@@ -6,22 +6,21 @@
 #include "PlstJob.h"
 #include "QuelbRtl.h"
 
-extern "C" KIV_EXPORT int Quelb_Plst_Invoke(intptr_t launch) {
+namespace {
+
+// The job runs the whole print in its constructor.
+template <class Job>
+int invoke(intptr_t launch, int line) {
   if (launch <= 0xFFFF) {
-    Qlb__InternalError(true, 1, "FLPrint\\Invoke", 84);
+    Qlb__InternalError(true, 1, "FLPrint\\Invoke", line);
     return 0;
   }
-  PrintJob* job = new PlstJob(*reinterpret_cast<JoinInfo*>(launch), nullptr);
+  PrintJob* job = new Job(*reinterpret_cast<JoinInfo*>(launch), nullptr);
   delete job;
   return 0;
 }
 
-extern "C" KIV_EXPORT int Quelb_Pfrm_Invoke(intptr_t launch) {
-  if (launch <= 0xFFFF) {
-    Qlb__InternalError(true, 1, "FLPrint\\Invoke", 99);
-    return 0;
-  }
-  PrintJob* job = new PfrmJob(*reinterpret_cast<JoinInfo*>(launch), nullptr);
-  delete job;
-  return 0;
-}
+}  // namespace
+
+extern "C" KIV_EXPORT int Quelb_Plst_Invoke(intptr_t launch) { return invoke<PlstJob>(launch, 84); }
+extern "C" KIV_EXPORT int Quelb_Pfrm_Invoke(intptr_t launch) { return invoke<PfrmJob>(launch, 99); }
