@@ -24,7 +24,7 @@ struct ScriptStepExtension;
 
 struct ScriptStep {
   enum class Kind { ExpectWindow, ExpectText, Set, Click, DoubleClick, Select, Check, Uncheck, Key, Close,
-                    Answer, Advance, Show, Defaults, Printer, File, Modifiers, Extension };
+                    Answer, Advance, Show, Defaults, Printer, File, Modifiers, Activate, EditFile, Extension };
   Kind kind = Kind::Click;
   int line = 0;
   std::string source;            // the line as written, for error texts
@@ -63,12 +63,16 @@ class Script {
 
   const std::vector<ScriptStep>& steps() const { return steps_; }
   const std::string& name() const { return name_; }
+  // The folder of the file the script was loaded from ("" for a text), which
+  // a step's relative file names start from.
+  const std::string& folder() const { return folder_; }
 
   // Adds the steps of another script after these, as a person gives them.
   void append(const Script& more);
 
  private:
   std::string name_;
+  std::string folder_;
   std::vector<ScriptStep> steps_;
 };
 

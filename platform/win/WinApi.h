@@ -79,6 +79,9 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 
 // Geometry: pixels; a screen of 1024 by 768, dialog units of 2 pixels each way.
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
+// Position, size, visibility and order by the SWP_ flags; `insertAfter` null
+// brings the window to the front unless SWP_NOZORDER or SWP_NOACTIVATE.
+BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags);
 BOOL GetWindowRect(HWND hwnd, LPRECT rect);  // screen coordinates
 BOOL GetClientRect(HWND hwnd, LPRECT rect);
 BOOL ScreenToClient(HWND hwnd, POINT* point);
@@ -92,7 +95,8 @@ BOOL UpdateWindow(HWND hwnd);
 // Written to the transcript as "beep".
 BOOL MessageBeep(UINT type);
 
-// The top-level windows, the last activated first, until the procedure returns FALSE.
+// The top-level windows, the last activated first, until the procedure returns
+// FALSE. Document windows are children of the host's window, so they are not among them.
 using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
 BOOL EnumWindows(WNDENUMPROC proc, LPARAM param);
 

@@ -128,6 +128,25 @@ void setCreationHook(CreationHook hook, void* param) {
 
 const std::vector<HWND>& topLevelWindows() { return topLevels; }
 
+HWND documentWindowNamed(std::string_view caption) {
+  for (auto it = topLevels.rbegin(); it != topLevels.rend(); ++it)
+    if ((*it)->isDocumentWindow() && !(*it)->destroying && (*it)->text == caption) return *it;
+  return nullptr;
+}
+
+void activateDocumentWindow(HWND hwnd) {
+  WindowObject* w = window(hwnd);
+  if (!w || !w->isDocumentWindow()) return;
+  HWND before = nullptr;
+  for (auto it = topLevels.rbegin(); it != topLevels.rend() && !before; ++it)
+    if ((*it)->isDocumentWindow() && (*it)->visible() && !(*it)->destroying) before = *it;
+  SetActiveWindow(hwnd);
+  WPARAM from = reinterpret_cast<WPARAM>(before == hwnd ? nullptr : before);
+  LPARAM to = reinterpret_cast<LPARAM>(hwnd);
+  if (from) SendMessage(before, WM_MDIACTIVATE, from, to);
+  if (window(hwnd)) SendMessage(hwnd, WM_MDIACTIVATE, from, to);
+}
+
 namespace {
 HWND mainWindow = nullptr;
 }
@@ -435,6 +454,26 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL) {
   return TRUE;
 }
 
+BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
+  WindowObject* w = window(hwnd);
+  if (!w) return FALSE;
+  RECT r = w->rect;
+  if (flags & SWP_NOMOVE) {
+    x = r.left;
+    y = r.top;
+  }
+  if (flags & SWP_NOSIZE) {
+    width = r.right - r.left;
+    height = r.bottom - r.top;
+  }
+  if ((flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)) MoveWindow(hwnd, x, y, width, height, TRUE);
+  if (flags & SWP_HIDEWINDOW) ShowWindow(hwnd, SW_HIDE);
+  if (flags & SWP_SHOWWINDOW) ShowWindow(hwnd, (flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
+  if (!(flags & SWP_NOZORDER) && !(flags & SWP_NOACTIVATE) && !insertAfter && window(hwnd) && !w->isChild())
+    SetActiveWindow(hwnd);
+  return window(hwnd) ? TRUE : FALSE;
+}
+
 BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
   WindowObject* w = window(hwnd);
   if (!w || !rect) return FALSE;
@@ -546,6 +585,6 @@ BOOL EnumWindows(WNDENUMPROC proc, LPARAM param) {
   // A copy: the procedure may create or destroy windows.
   std::vector<HWND> windows(kiv::topLevels.rbegin(), kiv::topLevels.rend());
   for (HWND hwnd : windows)
-    if (window(hwnd) && !proc(hwnd, param)) return FALSE;
+    if (window(hwnd) && !hwnd->isDocumentWindow() && !proc(hwnd, param)) return FALSE;
   return TRUE;
 }

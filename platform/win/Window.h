@@ -42,6 +42,7 @@ struct WindowObject {
   bool shownOnce = false;  // a top-level window recorded as opened
 
   bool isChild() const { return (style & WS_CHILD) != 0; }
+  bool isDocumentWindow() const { return (exStyle & WS_EX_MDICHILD) != 0; }
   bool enabled() const { return (style & WS_DISABLED) == 0; }
   bool visible() const { return (style & WS_VISIBLE) != 0; }
 };
@@ -79,6 +80,15 @@ HWND getMainWindow();
 
 // Every top-level window alive, in the order they were last activated.
 const std::vector<HWND>& topLevelWindows();
+
+// The document window with this caption, as the host's window list shows
+// it (the newest first); null when none has it.
+HWND documentWindowNamed(std::string_view caption);
+// Activates a document window as a click in the host's window list does:
+// it comes to the front and gets WM_MDIACTIVATE (wParam the document window
+// active before it, or null when it was that one; lParam itself), and so
+// does the one before it.
+void activateDocumentWindow(HWND hwnd);
 
 // The window text through the window's own procedure.
 std::string windowText(HWND hwnd);
