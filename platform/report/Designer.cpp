@@ -159,6 +159,7 @@ int LlDefineLayoutA(int job, HWND parent, const char* title, unsigned projectTyp
   Designer d{j, title ? title : "", fs::absolute(projectFile, ec).string()};
   if (ec) return LL_ERR_NO_PROJECT;
   if (!fs::exists(d.path, ec)) {
+    fs::create_directories(fs::path(d.path).parent_path(), ec);
     std::ofstream out(d.path, std::ios::binary);
     out << startingLayout(j->definitions, d.title);
     out.close();

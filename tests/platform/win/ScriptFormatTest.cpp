@@ -54,6 +54,9 @@ TEST(ScriptFormat, RefusesWhatIsNoStepNamingTheLine) {
       {"kiv-script 1\nanswer yes nummer=23\n", 2, "s line 2: answer takes no nummer="},
       {"kiv-script 1\nclick 1 text=OK\n", 2, "s line 2: click takes no text="},
       {"kiv-script 1\nprinter cancel=no\n", 2, "s line 2: printer needs one of text=, index= or cancel=yes"},
+      {"kiv-script 1\nactivate\n", 2, "s line 2: activate needs caption="},
+      {"kiv-script 1\nedit-file path=a\n", 2, "s line 2: edit-file takes no path="},
+      {"kiv-script 1\nclose text=x\n", 2, "s line 2: close takes no text="},
   };
   for (const Case& c : cases) {
     try {

@@ -153,3 +153,71 @@ TEST(ResourceChain, BuildFailureAttachesTheLibraryWithoutTemplates) {
   kiv::ResourceModule broken("Broken", []() -> std::vector<kiv::DialogTemplate> { throw std::runtime_error("kaputt"); });
   EXPECT_EQ(broken.findDialog(7001), nullptr);
 }
+
+namespace {
+
+std::vector<std::string> activations;
+
+LRESULT documentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_MDIACTIVATE)
+    activations.push_back(kiv::windowText(hwnd) + ": " + kiv::windowText(reinterpret_cast<HWND>(wParam)) + " -> " +
+                          kiv::windowText(reinterpret_cast<HWND>(lParam)));
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+HWND documentWindow(const char* caption) {
+  kiv::registerWindowClass("DocumentRecorder", documentProc);
+  return CreateWindowEx(WS_EX_MDICHILD, "DocumentRecorder", caption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 50,
+                        nullptr, nullptr, nullptr, nullptr);
+}
+
+BOOL collectTitle(HWND hwnd, LPARAM param) {
+  reinterpret_cast<std::vector<std::string>*>(param)->push_back(kiv::windowText(hwnd));
+  return TRUE;
+}
+
+}  // namespace
+
+TEST(DocumentWindows, ActivatedFromTheWindowListAndNotAmongTheTopLevelWindows) {
+  activations.clear();
+  HWND a = documentWindow("A"), b = documentWindow("B");
+  HWND other = CreateWindowEx(0, "Plain", "C", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(kiv::documentWindowNamed("A"), a);
+  EXPECT_EQ(kiv::documentWindowNamed("C"), nullptr);
+  kiv::activateDocumentWindow(a);
+  kiv::activateDocumentWindow(a);
+  EXPECT_EQ(GetActiveWindow(), a);
+  EXPECT_EQ(activations, (std::vector<std::string>{"B: B -> A", "A: B -> A", "A:  -> A"}));
+  std::vector<std::string> titles;
+  EnumWindows(collectTitle, reinterpret_cast<LPARAM>(&titles));
+  EXPECT_EQ(titles, std::vector<std::string>{"C"});
+  for (HWND w : {a, b, other}) DestroyWindow(w);
+}
+
+TEST(DocumentWindows, SetWindowPosMovesSizesAndOrdersByItsFlags) {
+  HWND w = CreateWindowEx(0, "Plain", "W", WS_POPUP | WS_VISIBLE, 10, 20, 100, 80, nullptr, nullptr, nullptr, nullptr);
+  HWND front = CreateWindowEx(0, "Plain", "F", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  struct Case {
+    int x, y, cx, cy;
+    UINT flags;
+    RECT after;
+    bool active;
+  } cases[] = {
+      {0, -1000, 0, 0, SWP_NOSIZE | SWP_NOZORDER, {0, -1000, 100, -920}, false},
+      {5, 5, 40, 30, SWP_NOMOVE | SWP_NOZORDER, {0, -1000, 40, -970}, false},
+      {7, 8, 50, 60, SWP_NOACTIVATE, {7, 8, 57, 68}, false},
+      {0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE, {7, 8, 57, 68}, true},
+  };
+  for (const Case& c : cases) {
+    SetActiveWindow(front);
+    EXPECT_TRUE(SetWindowPos(w, nullptr, c.x, c.y, c.cx, c.cy, c.flags));
+    RECT r;
+    GetWindowRect(w, &r);
+    EXPECT_EQ(std::vector<LONG>({r.left, r.top, r.right, r.bottom}),
+              std::vector<LONG>({c.after.left, c.after.top, c.after.right, c.after.bottom}));
+    EXPECT_EQ(GetActiveWindow() == w, c.active);
+  }
+  SetWindowPos(w, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_HIDEWINDOW);
+  EXPECT_FALSE(IsWindowVisible(w));
+  for (HWND h : {w, front}) DestroyWindow(h);
+}
