@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,27 +15,33 @@
 #include "kivtest/Company.h"
 #include "kivtest/ModuleRun.h"
 #include "kivtest/Pdf.h"
+#include "kivtest/Process.h"
 #include "kivtest/TempDir.h"
 
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct Layout {
   std::string sort = "Nr";
   std::string grouping;
   std::string filter;
   bool footer = true;
+  std::string headerRect = "(15000,0,195000,6000)";
+  std::vector<std::string> headerLines{"Align=0,Text=\"\"Kopf\"\""};
+  std::string before;  // objects ahead of the group header
 };
 
 std::string project(const Layout& l) {
   std::string p = "[Projekt]\nFormat=A4 hoch\nSortierung=" + l.sort + "\n";
   if (!l.grouping.empty()) p += "Gruppierung=" + l.grouping + "\n";
   if (!l.filter.empty()) p += "Filter=" + l.filter + "\n";
-  p += " DefFont={(0,0,0),9,0,0,0,0,400,0,0,0,0,0,0,0,0,Arial}\n"
-       "[Object]\n Identifier=Gruppenkopf\n Type=Text\n Rect=(15000,0,195000,6000)\n"
-       " Line=Align=0,Text=\"\"Kopf\"\"\n";
+  p += " DefFont={(0,0,0),9,0,0,0,0,400,0,0,0,0,0,0,0,0,Arial}\n" + l.before +
+       "[Object]\n Identifier=Gruppenkopf\n Type=Text\n Rect=" + l.headerRect + "\n";
+  for (const std::string& line : l.headerLines) p += " Line=" + line + "\n";
   if (l.footer)
     p += "[Object]\n Identifier=Gruppenfuß\n Type=Text\n Rect=(15000,0,195000,6000)\n"
          " Line=Align=0,Text=\"\"Fuss \"+FStr$(Gruppensumme_Spalte02,\"#,##0.00\")+\" \"+Str$(AnzahlSätzeGruppe)\"\n";
@@ -163,6 +171,95 @@ TEST_F(GroupChanges, NoRowToPrintIsSaidOnceAndPrintsNothing) {
     EXPECT_THAT(r.lines, Contains("module-end id=1011 result=0"));
     EXPECT_FALSE(std::filesystem::exists(output(1)));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GroupChanges, AQueryTheDatabaseRefusesIsShownWithTheDriversText) {
+  rows("(100, 1, '2024-01-01')");
+  std::string joins = firma.folder() + "/Ljoins.ini";
+  kivtest::writeFile(joins, kivtest::readFile(joins) + "\n[5]\n=Defekt\nGroup=2\nTable1=Proben *\n"
+                                                       "Select=SELECT * FROM Proben WHERE Unbekannt = 1\n");
+  kivtest::writeFile(firma.folder() + "/Listen/Defekt.005", project({}));
+  kivtest::RunResult r =
+      kivtest::ModuleRun(firma, 11)
+          .environment("KIV_EXTRA_MODULES", "")
+          .script({{"print the broken list", {"expect-window 30123", "select 1000 text=Defekt", "click 1"}},
+                   {"the driver's text", {"answer ok number=37085"}},
+                   {"close", {"expect-window 30123", "click 2"}}})
+          .run();
+  ASSERT_EQ(r.status, 0) << r;
+  EXPECT_THAT(r.lines, Contains(AllOf(HasSubstr("number=37085"), HasSubstr("Unbekannt")))) << r;
+  EXPECT_FALSE(std::filesystem::exists(firma.folder() + "/output/Defekt-1.pdf"));
+}
+
+}  // namespace
+
+namespace {
+
+struct Word {
+  double left, top, right;
+};
+
+// Where pdftotext finds each word of the first page, in points from the top left.
+std::map<std::string, Word> wordsOfFirstPage(const std::string& pdf) {
+  kivtest::ProcessResult r = kivtest::runProgram("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+  std::map<std::string, Word> words;
+  const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+  for (std::sregex_iterator i(r.out.begin(), r.out.end(), word), end; i != end; ++i)
+    words.emplace((*i)[4], Word{std::stod((*i)[1]), std::stod((*i)[2]), std::stod((*i)[3])});
+  return words;
+}
+
+constexpr double kPointsPerMm = 72 / 25.4;
+
+// The header's rectangle in 1/1000 mm (20 mm to 180 mm) is divided by the
+// engine's factor 100; its lines are left, centred on the middle, empty, right.
+TEST_F(GroupChanges, TheHeaderIsDrawnInItsRectangleLineByLine) {
+  rows("(100, 1, '2024-01-01')");
+  kivtest::RunResult r = print({.grouping = "2_2_O",
+                                .headerRect = "(20000,0,180000,20000)",
+                                .headerLines = {"Align=0,Text=\"\"Links\"\"", "Align=6,Text=\"\"Mitte\"\"",
+                                                "Align=0,Text=\"\"\"\"", "Align=2,Text=\"\"Rechts\"\""}});
+  ASSERT_EQ(r.status, 0) << r;
+  std::map<std::string, Word> words = wordsOfFirstPage(output(1));
+  ASSERT_TRUE(words.count("Links") && words.count("Mitte") && words.count("Rechts")) << r;
+  const Word links = words["Links"], mitte = words["Mitte"], rechts = words["Rechts"];
+  EXPECT_NEAR(links.left, 20 * kPointsPerMm, 0.5);
+  EXPECT_NEAR((mitte.left + mitte.right) / 2, 100 * kPointsPerMm, 0.5);
+  EXPECT_NEAR(rechts.right, 180 * kPointsPerMm, 0.5);
+  double line = mitte.top - links.top;
+  EXPECT_GT(line, 0);
+  EXPECT_NEAR(rechts.top - mitte.top, 2 * line, 0.5) << "the empty line takes one line's height";
+}
+
+TEST_F(GroupChanges, AGroupObjectIsFoundByTheFirstIdentifierThatBeginsWithItsName) {
+  rows("(100, 1, '2024-01-01'), (110, 4, '2024-01-03')");
+  kivtest::RunResult r =
+      print({.grouping = "2_2_O",
+             .before = "[Object]\n Identifier=GruppenkopfAlt\n Type=Text\n Bedingung=1=0\n"
+                       " Rect=(15000,0,195000,6000)\n Line=Align=0,Text=\"\"Alt\"\"\n"});
+  ASSERT_EQ(r.status, 0) << r;
+  EXPECT_EQ(trace(output(1)), "Alt 100 Fuss 1,00 1 Alt 110 Fuss 4,00 1");
+}
+
+TEST_F(GroupChanges, AGroupObjectOfSixLinesStopsThePrint) {
+  rows("(100, 1, '2024-01-01')");
+  Layout six{.grouping = "2_2_O"};
+  six.headerLines.assign(6, "Align=0,Text=\"\"Kopf\"\"");
+  kivtest::writeFile(firma.folder() + "/Listen/Proben.004", project(six));
+  kivtest::RunResult r = kivtest::ModuleRun(firma, 11)
+                             .environment("KIV_EXTRA_MODULES", "")
+                             .script({{"print the samples", {"expect-window 30123", "select 1000 text=Proben", "click 1"}},
+                                      {"the message", {"answer ok"}},
+                                      {"close", {"expect-window 30123", "click 2"}}})
+                             .run();
+  ASSERT_EQ(r.status, 0) << r;
+  EXPECT_THAT(r.lines, Contains(HasSubstr("Maximale Anzahl 5 der Linien im Objekt Gruppenkopf überschritten!")));
+  EXPECT_THAT(r.lines, Not(Contains(HasSubstr("window-open id=64200"))));
+  EXPECT_FALSE(std::filesystem::exists(output(1)));
 }
 
 }  // namespace
