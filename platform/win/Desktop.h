@@ -48,9 +48,24 @@ class DesktopError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The screen the windows are placed on, in pixels: the whole screen, the
+// work area that windows may fill (without the task bar and caption), and
+// the dialog base units (pixels per 4 horizontal and per 8 vertical dialog
+// units). A script fixes them (docs/scripting.md) so that placements can be
+// checked.
+struct ScreenMetrics {
+  int width = 1024;
+  int height = 768;
+  int workWidth = 1024;
+  int workHeight = 768 - 19 - 28;
+  int baseUnitX = 8;
+  int baseUnitY = 16;
+};
+
 class Desktop {
  public:
   virtual ~Desktop() = default;
+  const ScreenMetrics& screen() const { return screen_; }
   // Shows the box and returns the button chosen, as IDOK ... IDNO.
   virtual int messageBox(const MessageBoxRequest& request) = 0;
   // The printer selection: the index of the printer chosen, or -1 when the
@@ -59,6 +74,10 @@ class Desktop {
   // A file dialog: the path chosen, or an empty text when the person
   // cancelled. A desktop that cannot ask refuses (DesktopError).
   virtual std::string chooseFile(const FileRequest& request);
+  // The person edits the text file at `path` in their editor; returns when
+  // they are done, true when the file's text changed. A desktop that cannot
+  // ask refuses (DesktopError).
+  virtual bool editFile(const std::string& path);
   // The application's help for a help context; every desktop records it
   // (`help context= command=`), a person's desktop may also show it.
   virtual void showHelp(long context, int command);
@@ -74,9 +93,11 @@ class Desktop {
   virtual void poll(HWND active) {}
 
  protected:
+  ScreenMetrics screen_;
   // The transcript line every desktop writes for a box it answered.
   static void recordMessageBox(const MessageBoxRequest& request, int answer);
   static void recordFileDialog(const FileRequest& request, const std::string& answer);
+  static void recordFileEdited(const std::string& path, bool changed);
 };
 
 // The desktop of this process; the host installs one before it starts a module.

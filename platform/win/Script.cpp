@@ -27,11 +27,13 @@ constexpr StepShape shapes[] = {
     {"set", Kind::Set, true, 1, ""},                              {"click", Kind::Click, true, 0, ""},
     {"double-click", Kind::DoubleClick, true, 0, " index text "}, {"select", Kind::Select, true, 0, " index text "},
     {"check", Kind::Check, true, 0, " index text "},              {"uncheck", Kind::Uncheck, true, 0, " index text "},
-    {"key", Kind::Key, false, 1, ""},                             {"close", Kind::Close, false, 0, ""},
+    {"key", Kind::Key, false, 1, ""},                             {"close", Kind::Close, false, 0, " caption "},
     {"answer", Kind::Answer, false, 1, " set number text "},      {"advance", Kind::Advance, false, 1, ""},
     {"show", Kind::Show, true, 0, ""},                            {"defaults", Kind::Defaults, false, 1, ""},
     {"printer", Kind::Printer, false, 0, " index text cancel "},  {"file", Kind::File, false, 0, " path cancel "},
-    {"modifiers", Kind::Modifiers, false, 0, ""},
+    {"modifiers", Kind::Modifiers, false, 0, ""},                 {"show-place", Kind::ShowPlace, false, 0, ""},
+    {"activate", Kind::Activate, false, 0, " caption "},
+    {"edit-file", Kind::EditFile, false, 0, " from "},
 };
 
 std::map<std::string, ScriptStepExtension>& extensions() {
@@ -161,9 +163,35 @@ ScriptStep parseStep(const std::vector<std::string>& w, int lineNumber, const st
     throw std::runtime_error(where + ": select needs text= or index=");
   if (step.kind == Kind::Printer && (step.options.size() != 1 || (step.has("cancel") && step.option("cancel") != "yes")))
     throw std::runtime_error(where + ": printer needs one of text=, index= or cancel=yes");
+  if (step.kind == Kind::Activate && !step.has("caption"))
+    throw std::runtime_error(where + ": activate needs caption=");
   if (step.kind == Kind::File && (step.options.size() > 1 || (step.has("cancel") && step.option("cancel") != "yes")))
     throw std::runtime_error(where + ": file takes path= or cancel=yes");
   return step;
+}
+
+// The screen setting: `screen width=N height=N work-width=N work-height=N
+// base-x=N base-y=N`, each optional, the others keeping their defaults.
+ScreenMetrics parseScreen(const std::vector<std::string>& w, const std::string& where) {
+  ScreenMetrics screen;
+  const std::pair<const char*, int*> fields[] = {{"width", &screen.width},           {"height", &screen.height},
+                                                 {"work-width", &screen.workWidth},  {"work-height", &screen.workHeight},
+                                                 {"base-x", &screen.baseUnitX},      {"base-y", &screen.baseUnitY}};
+  for (size_t at = 1; at < w.size(); ++at) {
+    size_t eq = w[at].find('=');
+    std::string key = eq == std::string::npos ? w[at] : w[at].substr(0, eq);
+    int* field = nullptr;
+    for (auto [name, target] : fields)
+      if (key == name) field = target;
+    if (!field) throw std::runtime_error(where + ": screen takes no " + key + "=");
+    long long n;
+    if (!number(w[at].substr(eq + 1), n) || n < 1 || n > 100000)
+      throw std::runtime_error(where + ": " + key + "= needs a number of pixels from 1");
+    *field = static_cast<int>(n);
+  }
+  if (screen.workWidth > screen.width || screen.workHeight > screen.height)
+    throw std::runtime_error(where + ": the work area is larger than the screen");
+  return screen;
 }
 
 }  // namespace
@@ -198,6 +226,12 @@ Script Script::parse(const std::string& text, const std::string& name) {
         sawVersion = true;
         continue;
       }
+      if (w[0] == "screen") {
+        if (!script.steps_.empty() || script.screen_)
+          throw std::runtime_error(where + ": screen stands once, before the first step");
+        script.screen_ = parseScreen(w, where);
+        continue;
+      }
       script.steps_.push_back(parseStep(w, lineNumber, line.substr(first), where));
     } catch (const std::runtime_error& e) {
       throw ScriptError(lineNumber, e.what());
@@ -216,7 +250,9 @@ Script Script::load(const std::string& path) {
   if (!in) throw ScriptError(0, "script " + path + " cannot be read: " + std::strerror(errno));
   std::ostringstream text;
   text << in.rdbuf();
-  return parse(text.str(), path);
+  Script script = parse(text.str(), path);
+  script.folder_ = std::filesystem::path(path).parent_path().string();
+  return script;
 }
 
 }  // namespace kiv

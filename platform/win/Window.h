@@ -28,6 +28,9 @@ struct WindowObject {
   LONG_PTR userData = 0;
   LONG_PTR dialogResult = 0;  // DWLP_MSGRESULT of a dialog
   std::unique_ptr<ControlData> data;
+  // The picture files a bitmap button shows instead of its text: up, down,
+  // focused and disabled (empty where it has none).
+  std::vector<std::string> pictures;
 
   // The class-library object attached to this window, and how to release it
   // when the window goes (set for objects the library made on its own).
@@ -42,6 +45,7 @@ struct WindowObject {
   bool shownOnce = false;  // a top-level window recorded as opened
 
   bool isChild() const { return (style & WS_CHILD) != 0; }
+  bool isDocumentWindow() const { return (exStyle & WS_EX_MDICHILD) != 0; }
   bool enabled() const { return (style & WS_DISABLED) == 0; }
   bool visible() const { return (style & WS_VISIBLE) != 0; }
 };
@@ -79,6 +83,20 @@ HWND getMainWindow();
 
 // Every top-level window alive, in the order they were last activated.
 const std::vector<HWND>& topLevelWindows();
+// The same from the bottom of the screen up: topmost windows above the rest.
+std::vector<HWND> stackingOrder();
+
+// A rectangle in dialog units in pixels, by the desktop's dialog base units.
+RECT dialogPixels(int left, int top, int right, int bottom);
+
+// The document window with this caption, as the host's window list shows
+// it (the newest first); null when none has it.
+HWND documentWindowNamed(std::string_view caption);
+// Activates a document window as a click in the host's window list does:
+// it comes to the front and gets WM_MDIACTIVATE (wParam the document window
+// active before it, or null when it was that one; lParam itself), and so
+// does the one before it.
+void activateDocumentWindow(HWND hwnd);
 
 // The window text through the window's own procedure.
 std::string windowText(HWND hwnd);

@@ -13,6 +13,8 @@ class PlstJob : public PrintJob {
   bool Prepare() override;
   bool BeforeCopies() override;
   bool ReadGrouping();
+  // The group objects are switched off in the engine, the first header is due.
+  void StartGroups();
   bool SkipFiltered(int& page, int& counter, int& result);
   bool GroupChanged(bool& request);
   bool EndGroupIfChanged(int& page, bool& request, bool* changed);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,24 @@ TEST_F(WindowModel, DestroyingAWindowTakesItsChildrenAndOwnedWindows) {
   EXPECT_TRUE(kiv::topLevelWindows().empty());
 }
 
+TEST_F(WindowModel, ATopmostWindowStaysAboveTheOthersWithoutTakingTheActivation) {
+  HWND wizard = recordingWindow();
+  HWND other = recordingWindow();
+  ShowWindow(wizard, SW_SHOW);
+  ShowWindow(other, SW_SHOW);
+  ASSERT_EQ(kiv::stackingOrder(), (std::vector<HWND>{wizard, other}));
+  SetWindowPos(wizard, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  EXPECT_EQ(kiv::stackingOrder(), (std::vector<HWND>{other, wizard}));
+  EXPECT_EQ(GetActiveWindow(), other);
+  SetActiveWindow(wizard);
+  SetActiveWindow(other);
+  EXPECT_EQ(kiv::stackingOrder(), (std::vector<HWND>{other, wizard}));
+  SetWindowPos(wizard, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(kiv::stackingOrder(), (std::vector<HWND>{wizard, other}));
+  DestroyWindow(wizard);
+  DestroyWindow(other);
+}
+
 TEST_F(WindowModel, TypedTextKeepsToTheFieldsLimitInCharacters) {
   HWND owner = CreateWindowEx(0, "Recorder", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
   struct Case {
@@ -152,4 +171,46 @@ TEST(ResourceChain, NewestEntryFirstAndGoneWithItsLibrary) {
 TEST(ResourceChain, BuildFailureAttachesTheLibraryWithoutTemplates) {
   kiv::ResourceModule broken("Broken", []() -> std::vector<kiv::DialogTemplate> { throw std::runtime_error("kaputt"); });
   EXPECT_EQ(broken.findDialog(7001), nullptr);
+}
+
+namespace {
+
+std::vector<std::string> activations;
+
+LRESULT documentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_MDIACTIVATE)
+    activations.push_back(kiv::windowText(hwnd) + ": " + kiv::windowText(reinterpret_cast<HWND>(wParam)) + " -> " +
+                          kiv::windowText(reinterpret_cast<HWND>(lParam)));
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+HWND documentWindow(const char* caption) {
+  kiv::registerWindowClass("DocumentRecorder", documentProc);
+  return CreateWindowEx(WS_EX_MDICHILD, "DocumentRecorder", caption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 50,
+                        nullptr, nullptr, nullptr, nullptr);
+}
+
+BOOL collectTitle(HWND hwnd, LPARAM param) {
+  reinterpret_cast<std::vector<std::string>*>(param)->push_back(kiv::windowText(hwnd));
+  return TRUE;
+}
+
+}  // namespace
+
+TEST(DocumentWindows, ActivatedFromTheWindowListAndNotAmongTheTopLevelWindows) {
+  activations.clear();
+  HWND a = documentWindow("A"), b = documentWindow("B");
+  HWND other = CreateWindowEx(0, "Plain", "C", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(kiv::documentWindowNamed("A"), a);
+  EXPECT_EQ(kiv::documentWindowNamed("C"), nullptr);
+  kiv::activateDocumentWindow(a);
+  kiv::activateDocumentWindow(a);
+  EXPECT_EQ(GetActiveWindow(), a);
+  EXPECT_EQ(activations, (std::vector<std::string>{"B: B -> A", "A: B -> A", "A:  -> A"}));
+  std::vector<std::string> titles;
+  EnumWindows(collectTitle, reinterpret_cast<LPARAM>(&titles));
+  EXPECT_NE(std::find(titles.begin(), titles.end(), "C"), titles.end());
+  EXPECT_EQ(std::find(titles.begin(), titles.end(), "A"), titles.end());
+  EXPECT_EQ(std::find(titles.begin(), titles.end(), "B"), titles.end());
+  for (HWND w : {a, b, other}) DestroyWindow(w);
 }
