@@ -32,6 +32,7 @@ constexpr StepShape shapes[] = {
     {"show", Kind::Show, true, 0, ""},                            {"defaults", Kind::Defaults, false, 1, ""},
     {"printer", Kind::Printer, false, 0, " index text cancel "},  {"file", Kind::File, false, 0, " path cancel "},
     {"modifiers", Kind::Modifiers, false, 0, ""},                {"show-place", Kind::ShowPlace, false, 0, ""},
+    {"expect-state", Kind::ExpectState, true, 1, ""},
 };
 
 std::map<std::string, ScriptStepExtension>& extensions() {
@@ -40,6 +41,7 @@ std::map<std::string, ScriptStepExtension>& extensions() {
 }
 
 constexpr const char* keys[] = {"enter", "escape", "tab", "shift-tab", "space"};
+constexpr const char* states[] = {"shown", "hidden", "checked", "unchecked", "enabled", "disabled"};
 
 // Splits a line into words; "..." is one word with \" and \\ inside, also
 // as the value of key="...".
@@ -142,6 +144,13 @@ ScriptStep parseStep(const std::vector<std::string>& w, int lineNumber, const st
       bool known = false;
       for (const char* k : keys) known = known || step.value == k;
       if (!known) throw std::runtime_error(where + ": unknown key \"" + step.value + "\"");
+      break;
+    }
+    case Kind::ExpectState: {
+      bool known = false;
+      for (const char* k : states) known = known || step.value == k;
+      if (!known)
+        throw std::runtime_error(where + ": expect-state takes shown, hidden, checked, unchecked, enabled or disabled");
       break;
     }
     case Kind::Answer:
