@@ -45,6 +45,18 @@ int64_t PostingFacts::collectiveOf(int64_t account, bool domestic) const {
   return 0;
 }
 
+std::vector<GeneratedRow> PostingFacts::generatedRows(int kind, const Sums& rounded) const {
+  const std::string& bk = kind == 2 ? bkKey : bkCollective;
+  const std::string& text = kind == 2 ? textKey : textCollective;
+  std::vector<GeneratedRow> rows;
+  if (significant(rounded.soll)) rows.push_back({bk, text, false, rounded.soll});
+  if (significant(rounded.haben)) rows.push_back({bk, text, true, rounded.haben});
+  // An opening sum of less than a cent either way gives no row.
+  const double eb = rounded.eb;
+  if (kind == 1 && significant(eb) && (eb >= 0.01 || eb <= -0.01)) rows.push_back({bk, textOpening, eb < 0, std::fabs(eb)});
+  return rows;
+}
+
 PostingFacts readFacts(Connection& db, int period, const std::string& date) {
   PostingFacts f;
   f.period = period;
@@ -83,6 +95,8 @@ PostingFacts readFacts(Connection& db, int period, const std::string& date) {
 bool significant(double amount) { return std::fabs(amount) >= DBL_EPSILON; }
 
 double withoutRest(double sum) { return std::round(sum * 1e6) / 1e6; }
+
+Sums withoutRest(const Sums& sums) { return {withoutRest(sums.eb), withoutRest(sums.soll), withoutRest(sums.haben)}; }
 
 int keyFigure(double balance) {
   const double s = withoutRest(balance);

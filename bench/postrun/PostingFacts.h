@@ -11,6 +11,20 @@
 
 #include "Statements.h"
 
+// Opening, debit and credit amounts of a posting or a sum of them.
+struct Sums {
+  double eb = 0, soll = 0, haben = 0;
+};
+
+// A row the run generates for a collective or VAT-key account: the amount
+// on the account's debit or credit side, the counter account on the other.
+struct GeneratedRow {
+  const std::string& bk;
+  const std::string& text;
+  bool credit;
+  double amount;
+};
+
 struct PostingFacts {
   int period = 0;
   // Saldovortrag, the period's debit and credit column, the half's two sums.
@@ -27,6 +41,9 @@ struct PostingFacts {
   // The collective account a customer's or supplier's posting is summed
   // under; 0 for any other account.
   int64_t collectiveOf(int64_t account, bool domestic) const;
+  // The rows of one account's sums (kind 1 collective, 2 VAT key), the
+  // sums taken without their binary rest.
+  std::vector<GeneratedRow> generatedRows(int kind, const Sums& rounded) const;
 };
 
 // The texts come from the module's message set in the source tree.
@@ -35,6 +52,7 @@ PostingFacts readFacts(Connection& db, int period, const std::string& date);
 bool significant(double amount);
 // A sum as the run judges it: six decimals, without the binary rest.
 double withoutRest(double sum);
+Sums withoutRest(const Sums& sums);
 // The key figure of a balance.
 int keyFigure(double balance);
 

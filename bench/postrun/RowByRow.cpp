@@ -13,14 +13,10 @@ struct Row {
   double soll, haben;
 };
 
-struct Amounts {
-  double eb = 0, soll = 0, haben = 0;
-};
-
 struct Entry {
   int64_t account;
   int kind;  // 1 collective, 2 VAT-key account
-  Amounts sums;
+  Sums sums;
 };
 
 class Run {
@@ -90,7 +86,7 @@ class Run {
   void side(Row& r, bool credit) {
     int64_t& account = credit ? r.habenkonto : r.sollkonto;
     const double amount = credit ? r.haben : r.soll;
-    Amounts a;
+    Sums a;
     double& own = credit ? a.haben : a.soll;
     bool posted = true;
     if (r.bk == "EB") {
@@ -124,12 +120,12 @@ class Run {
     return lookup_[2]->next();
   }
 
-  void toErrorAccount(const Amounts& a) {
+  void toErrorAccount(const Sums& a) {
     if (!inLedger(f_.fehlerKto)) throw DatabaseError{"the error account is missing"};
     totals(f_.fehlerKto, a);
   }
 
-  void totals(int64_t account, const Amounts& a) {
+  void totals(int64_t account, const Sums& a) {
     totals_->bind(1, account);
     totals_->execute();
     if (totals_->next()) {
@@ -151,7 +147,7 @@ class Run {
     }
   }
 
-  void collect(int64_t account, const Amounts& a, const std::string& ustart, bool domesticByMaster) {
+  void collect(int64_t account, const Sums& a, const std::string& ustart, bool domesticByMaster) {
     int64_t key;
     int kind;
     if (isLedger(account)) {
@@ -194,29 +190,18 @@ class Run {
     j.execute();
   }
 
-  // One generated row: the amount on the account's debit or credit side.
-  int generatedRow(const std::string& bk, const std::string& text, int64_t account, bool credit, double amount) {
-    journal({0, 0, 0, 0, 0, credit ? kCounterAccount : account, credit ? account : kCounterAccount, 0,
-             f_.homeCurrency, bk, text, f_.date, "-", credit ? 0.0 : amount, credit ? amount : 0.0});
-    return 1;
-  }
-
   void generated() {
     for (const Entry& e : entries_) {
-      const double eb = withoutRest(e.sums.eb), soll = withoutRest(e.sums.soll), haben = withoutRest(e.sums.haben);
-      const std::string& bk = e.kind == 2 ? f_.bkKey : f_.bkCollective;
-      const std::string& text = e.kind == 2 ? f_.textKey : f_.textCollective;
-      int written = 0;
-      if (significant(soll)) written += generatedRow(bk, text, e.account, false, soll);
-      if (significant(haben)) written += generatedRow(bk, text, e.account, true, haben);
-      if (e.kind == 2) continue;
-      if (significant(eb) && (eb >= 0.01 || eb <= -0.01))
-        written += generatedRow(bk, f_.textOpening, e.account, eb < 0, std::fabs(eb));
-      if (written == 0) continue;
+      const Sums sums = withoutRest(e.sums);
+      const std::vector<GeneratedRow> rows = f_.generatedRows(e.kind, sums);
+      for (const GeneratedRow& g : rows)
+        journal({0, 0, 0, 0, 0, g.credit ? kCounterAccount : e.account, g.credit ? e.account : kCounterAccount, 0,
+                 f_.homeCurrency, g.bk, g.text, f_.date, "-", g.credit ? 0.0 : g.amount, g.credit ? g.amount : 0.0});
+      if (e.kind == 2 || rows.empty()) continue;
       if (inLedger(e.account))
-        totals(e.account, {eb, soll, haben});
+        totals(e.account, sums);
       else
-        toErrorAccount({eb, soll, haben});
+        toErrorAccount(sums);
     }
   }
 

@@ -100,7 +100,7 @@ class Run {
   struct Entry {
     int64_t account;
     int kind;
-    double eb, soll, haben;
+    Sums sums;
   };
 
   // The sums of the collective and VAT-key accounts, in the order in which
@@ -125,7 +125,7 @@ class Run {
         "GROUP BY schluessel ORDER BY min(folge)");
     s->execute();
     std::vector<Entry> list;
-    while (s->next()) list.push_back({s->integer(0), static_cast<int>(s->integer(1)), s->number(2), s->number(3), s->number(4)});
+    while (s->next()) list.push_back({s->integer(0), static_cast<int>(s->integer(1)), {s->number(2), s->number(3), s->number(4)}});
     return list;
   }
 
@@ -134,28 +134,21 @@ class Run {
         "INSERT INTO Journal (Buchungsnr, Status, Buchungsperiode, BK, Buchungstext, Belegnr, Bezug, Belegdatum, "
         "Sollkonto, Sollbetrag, Habenkonto, Habenbetrag, UStArt, UStSchl, LandNr) "
         "VALUES (0, 0, " + p_ + ", ?, ?, 0, 0, ?, ?, ?, ?, ?, '-', 0, ?)");
-    auto write = [&](const std::string& bk, const std::string& text, int64_t account, bool credit, double amount) {
-      row->bind(1, bk);
-      row->bind(2, text);
-      row->bind(3, f_.date);
-      row->bind(4, credit ? kCounterAccount : account);
-      row->bind(5, credit ? 0.0 : amount);
-      row->bind(6, credit ? account : kCounterAccount);
-      row->bind(7, credit ? amount : 0.0);
-      row->bind(8, f_.homeCurrency);
-      row->execute();
-      return 1;
-    };
     for (const Entry& e : entries()) {
-      const double eb = withoutRest(e.eb), soll = withoutRest(e.soll), haben = withoutRest(e.haben);
-      const std::string& bk = e.kind == 2 ? f_.bkKey : f_.bkCollective;
-      const std::string& text = e.kind == 2 ? f_.textKey : f_.textCollective;
-      int written = 0;
-      if (significant(soll)) written += write(bk, text, e.account, false, soll);
-      if (significant(haben)) written += write(bk, text, e.account, true, haben);
-      if (e.kind == 2) continue;
-      if (significant(eb) && (eb >= 0.01 || eb <= -0.01)) written += write(bk, f_.textOpening, e.account, eb < 0, std::fabs(eb));
-      if (written) addTotals(inLedger(e.account) ? e.account : f_.fehlerKto, eb, soll, haben);
+      const Sums sums = withoutRest(e.sums);
+      const std::vector<GeneratedRow> rows = f_.generatedRows(e.kind, sums);
+      for (const GeneratedRow& g : rows) {
+        row->bind(1, g.bk);
+        row->bind(2, g.text);
+        row->bind(3, f_.date);
+        row->bind(4, g.credit ? kCounterAccount : e.account);
+        row->bind(5, g.credit ? 0.0 : g.amount);
+        row->bind(6, g.credit ? e.account : kCounterAccount);
+        row->bind(7, g.credit ? g.amount : 0.0);
+        row->bind(8, f_.homeCurrency);
+        row->execute();
+      }
+      if (e.kind == 1 && !rows.empty()) addTotals(inLedger(e.account) ? e.account : f_.fehlerKto, sums);
     }
   }
 
@@ -166,14 +159,14 @@ class Run {
     return s->next();
   }
 
-  void addTotals(int64_t account, double eb, double soll, double haben) {
+  void addTotals(int64_t account, const Sums& sums) {
     const std::string* c = f_.columns;
     exec("INSERT INTO Umsatz (Kto) SELECT " + std::to_string(account) + " WHERE " + std::to_string(account) +
          " NOT IN (SELECT Kto FROM Umsatz)");
     auto s = db_.prepare("UPDATE Umsatz SET " + c[0] + " = COALESCE(" + c[0] + ", 0) + ?, " + c[1] + " = COALESCE(" +
                          c[1] + ", 0) + ?, " + c[2] + " = COALESCE(" + c[2] + ", 0) + ?, " + c[3] + " = COALESCE(" +
                          c[3] + ", 0) + ?, " + c[4] + " = COALESCE(" + c[4] + ", 0) + ? WHERE Kto = ?");
-    const double add[5] = {eb, soll, haben, soll, haben};
+    const double add[5] = {sums.eb, sums.soll, sums.haben, sums.soll, sums.haben};
     for (int i = 0; i < 5; ++i) s->bind(i + 1, add[i]);
     s->bind(6, account);
     s->execute();
