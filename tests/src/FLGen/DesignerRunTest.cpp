@@ -144,15 +144,17 @@ TEST_F(Designer, ThePlaceholderStaysWhileTheDesignerRunsAndBringsItToTheFront) {
 }
 
 TEST_F(Designer, TheFormDesignerRunsTwiceOnItsOwnTemplate) {
-  kivtest::writeFile(demo.folder() + "/Fjoins.ini", kivtest::readFile(KIV_PROGRAM_DIR "/data/forms/Fjoins.ini") +
-                                                       "\n[RE]\n=Rechnung\nTable1=Kunden Nr Name1 Ort\n"
-                                                       "Select=SELECT * FROM Kunden\nInfo=1 Nr\n");
+  // A join file of the company's own, with one form over the customers; its
+  // folder holds the shipped invoice form too, so the second run chooses the file.
+  kivtest::writeFile(demo.folder() + "/Fjoins.ini", "[Config]\nExtensions=fgh 1=RE=12\n"
+                                                   "[RE]\n=Rechnung\nTable1=Kunden Nr Name1 Ort\n"
+                                                   "Select=SELECT * FROM Kunden\nInfo=1 Nr\n");
   std::string made = demo.folder() + "/Formulare/Neu.fRE";
   kivtest::Fragment formDesigner{"the form designer", {"expect-window 64202 caption=\"" + formTitle + "\""}};
   kivtest::RunResult r =
       run(10, {{"a new invoice form", {"expect-window 30122", "select 1000 text=Rechnung", "click 3"}}, formDesigner,
                {"its file", {"expect-text 100 \"Projekt: " + made + "\"", "select 1000 text=\"Feld Name1: Text\""}},
-               closeDesigner, {"again", {"expect-window 30122", "click 6"}}, formDesigner, closeDesigner,
+               closeDesigner, {"again", {"expect-window 30122", "click 6", "file path=Neu.fRE"}}, formDesigner, closeDesigner,
                {"close", {"expect-window 30122", "click 2"}}});
   ASSERT_EQ(r.status, 0) << r;
   EXPECT_EQ(count(r.lines, "window-open id=30121 caption=\"Formulare gestalten\""), 2u) << r;
