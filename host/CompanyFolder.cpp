@@ -115,6 +115,13 @@ void CompanyFolder::provideForms(const std::string& programFolder) const {
   }
 }
 
+void CompanyFolder::provideDemoFiles(const std::string& programFolder) const {
+  std::error_code error;
+  fs::copy(fs::path(programFolder) / "data" / "demo" / "Firmenordner", path_, fs::copy_options::recursive, error);
+  if (error)
+    throw HostError(exitFailed, "Die Dateien der Demo-Firma können nicht angelegt werden: " + error.message() + ".");
+}
+
 CompanyFolder CompanyFolder::open(const std::string& dir) {
   fs::path path = absoluteFolder(dir);
   std::error_code error;
