@@ -28,7 +28,7 @@ kiv::ControlTemplate heading(const char* text) {
 // A start button at the row's height with its label and its hidden tick.
 std::vector<kiv::ControlTemplate> startRow(int button, const char* label, int tick, int y, int labelId = IDC_STATIC) {
   return {control("Button", button, kBildKnopf, {8, y, 16, 16}, WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW),
-          text(label, {28, y + 3, 74, 10}, labelId), icon(kHakenSeite, {104, y + 2, 12, 12}, tick).hidden()};
+          text(label, {28, y, 74, 18}, labelId), icon(kHakenSeite, {104, y + 2, 12, 12}, tick).hidden()};
 }
 
 kiv::DialogTemplate page(int id, const char* caption, const char* title, const char* explanation,
@@ -73,18 +73,18 @@ std::vector<kiv::DialogTemplate> Vorlagen() {
       page(IDD_WIZ_STAMMD, "Start-Assistent - 3. Schritt (von 5)", "Stammdaten",
            "Erfassen Sie Ihre Kunden, Ihre Lieferanten und Ihre Artikel.",
            {startRow(IDC_WIZ_KUNDEN, "Kunden", IDC_WIZ_HAKEN_KUNDEN, 80),
-            startRow(IDC_WIZ_LIEFERANTEN, "Lieferanten", IDC_WIZ_HAKEN_LIEFERANTEN, 100),
-            startRow(IDC_WIZ_ARTIKEL, "Artikel", IDC_WIZ_HAKEN_ARTIKEL, 120)}),
+            startRow(IDC_WIZ_LIEFERANTEN, "Lieferanten", IDC_WIZ_HAKEN_LIEFERANTEN, 102),
+            startRow(IDC_WIZ_ARTIKEL, "Artikel", IDC_WIZ_HAKEN_ARTIKEL, 124)}),
       page(IDD_WIZ_KONTEN, "Start-Assistent - 4. Schritt (von 5)", "Konten",
            "Richten Sie die Sachkonten und die Festkonten Ihrer Buchhaltung ein.",
            {startRow(IDC_WIZ_SACHKONTEN, "Sachkonten", IDC_WIZ_HAKEN_SACHKONTEN, 80),
-            startRow(IDC_WIZ_FESTKONTEN, "Festkonten", IDC_WIZ_HAKEN_FESTKONTEN, 100)}),
+            startRow(IDC_WIZ_FESTKONTEN, "Festkonten", IDC_WIZ_HAKEN_FESTKONTEN, 102)}),
       page(IDD_WIZ_BENUTZER, "Start-Assistent - 5. Schritt (von 5)", "Benutzereinstellungen",
            "Stellen Sie Ihre Benutzereinstellungen ein und schützen Sie den Zugang mit Kennwörtern.",
            {startRow(IDC_WIZ_EINSTELLUNGEN, "Benutzereinstellungen", IDC_WIZ_HAKEN_EINSTELLUNGEN, 80),
-            startRow(IDC_WIZ_BENUTZER, "Paßwort-/ Benutzerverwaltung", IDC_WIZ_HAKEN_BENUTZER, 100,
+            startRow(IDC_WIZ_BENUTZER, "Paßwort-/ Benutzerverwaltung", IDC_WIZ_HAKEN_BENUTZER, 102,
                      IDC_WIZ_BENUTZER_LABEL),
-            {text("Kennworteingabe", {28, 120, 74, 10}, IDC_WIZ_KENNWORT_LABEL).hidden()}}),
+            {text("Kennworteingabe", {28, 124, 74, 18}, IDC_WIZ_KENNWORT_LABEL).hidden()}}),
       page(IDD_WIZ_ENDE, kTitel, "Ende",
            "Sie haben alle Schritte des Start-Assistenten durchlaufen. Drücken Sie \"Beenden\", um zum "
            "Start-Assistenten zurückzukehren.",
