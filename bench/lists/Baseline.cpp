@@ -1,30 +1,21 @@
 #include "Baseline.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
 
 #include "DeviceContext.h"
 #include "Gdi.h"
-#include "OdbcApi.h"
 #include "PdfSink.h"
+#include "Statements.h"
 
 namespace {
 
-void check(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle) {
-  if (SQL_SUCCEEDED(rc) || rc == SQL_NO_DATA) return;
-  SQLCHAR state[6] = {}, message[512] = {};
-  SQLINTEGER native = 0;
-  SQLSMALLINT length = 0;
-  SQLGetDiagRec(type, handle, 1, state, &native, message, sizeof message, &length);
-  throw std::runtime_error(std::string(reinterpret_cast<char*>(state)) + " " + reinterpret_cast<char*>(message));
-}
-
 struct Row {
-  SQLINTEGER nr, periode, soll, haben;
+  int64_t nr, periode, soll, haben;
   double sollbetrag, habenbetrag;
-  char text[256], datum[16];
-  SQLLEN ind[8];
+  std::string text, datum;
 };
 
 // The journal list's columns (1/10 mm from the page's left) and the table's
@@ -78,7 +69,8 @@ class Pages {
       y_ += kLineHeight;
     }
     char d[16] = "";
-    if (r.ind[2] > 0) std::snprintf(d, sizeof d, "%.2s.%.2s.%.4s", r.datum + 8, r.datum + 5, r.datum);
+    if (r.datum.size() >= 10)
+      std::snprintf(d, sizeof d, "%.2s.%.2s.%.4s", r.datum.c_str() + 8, r.datum.c_str() + 5, r.datum.c_str());
     const std::string cells[] = {std::to_string(r.nr), std::to_string(r.periode), d,  r.text,
                                  std::to_string(r.soll), money(r.sollbetrag), std::to_string(r.haben),
                                  money(r.habenbetrag)};
@@ -142,43 +134,20 @@ class Pages {
 }  // namespace
 
 Drawn drawBaseline(const std::string& database, const std::string& pdf) {
-  SQLHENV env = nullptr;
-  SQLHDBC dbc = nullptr;
-  SQLHSTMT stmt = nullptr;
-  SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
-  SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-  SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
-  const std::string connect = "DRIVER=SQLite3;Database=" + database + ";";
-  check(SQLDriverConnect(dbc, nullptr, (SQLCHAR*)connect.c_str(), SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT),
-        SQL_HANDLE_DBC, dbc);
-  check(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt), SQL_HANDLE_DBC, dbc);
+  std::unique_ptr<Connection> db = openOdbc(database);
   // The list's own SELECT: every column of the entry, in the list's sort order.
-  const char* sql =
+  std::unique_ptr<Statement> rows = db->prepare(
       "SELECT Nr, Buchungsnr, Status, Buchungsperiode, BK, Buchungstext, Belegnr, Bezug, Belegdatum, Sollkonto, "
-      "Sollbetrag, Habenkonto, Habenbetrag, UStArt, UStSchl, LandNr FROM Journal ORDER BY Buchungsperiode";
-  check(SQLExecDirect(stmt, (SQLCHAR*)sql, SQL_NTS), SQL_HANDLE_STMT, stmt);
-  Row r{};
-  SQLBindCol(stmt, 2, SQL_C_SLONG, &r.nr, 0, &r.ind[0]);
-  SQLBindCol(stmt, 4, SQL_C_SLONG, &r.periode, 0, &r.ind[1]);
-  SQLBindCol(stmt, 9, SQL_C_CHAR, r.datum, sizeof r.datum, &r.ind[2]);
-  SQLBindCol(stmt, 6, SQL_C_CHAR, r.text, sizeof r.text, &r.ind[3]);
-  SQLBindCol(stmt, 10, SQL_C_SLONG, &r.soll, 0, &r.ind[4]);
-  SQLBindCol(stmt, 11, SQL_C_DOUBLE, &r.sollbetrag, 0, &r.ind[5]);
-  SQLBindCol(stmt, 12, SQL_C_SLONG, &r.haben, 0, &r.ind[6]);
-  SQLBindCol(stmt, 13, SQL_C_DOUBLE, &r.habenbetrag, 0, &r.ind[7]);
-
+      "Sollbetrag, Habenkonto, Habenbetrag, UStArt, UStSchl, LandNr FROM Journal ORDER BY Buchungsperiode");
+  rows->execute();
   Pages pages(pdf);
-  long period = -1;
-  SQLRETURN rc;
-  while ((rc = SQLFetch(stmt)) != SQL_NO_DATA) {
-    check(rc, SQL_HANDLE_STMT, stmt);
+  int64_t period = -1;
+  while (rows->next()) {
+    const Row r{rows->integer(1), rows->integer(3), rows->integer(9), rows->integer(11), rows->number(10),
+                rows->number(12), rows->text(5), rows->text(8)};
     pages.row(r, r.periode != period);
     period = r.periode;
   }
   pages.close();
-  SQLFreeHandle(SQL_HANDLE_STMT, stmt);
-  SQLDisconnect(dbc);
-  SQLFreeHandle(SQL_HANDLE_DBC, dbc);
-  SQLFreeHandle(SQL_HANDLE_ENV, env);
   return pages.drawn;
 }

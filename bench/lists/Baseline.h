@@ -10,5 +10,5 @@ struct Drawn {
   long pages = 0;
 };
 
-// Throws std::runtime_error on any failure.
+// Throws std::runtime_error or DatabaseError on any failure.
 Drawn drawBaseline(const std::string& database, const std::string& pdf);
