@@ -58,6 +58,7 @@ struct Job {
   std::string previewPath;
   std::string previewFile;  // the last preview written
   std::shared_ptr<PrintRun> print;  // while a print runs
+  bool designed = false;  // the designer was opened
 };
 
 // The open job of that handle; null for any other handle.
