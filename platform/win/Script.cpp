@@ -27,7 +27,7 @@ constexpr StepShape shapes[] = {
     {"set", Kind::Set, true, 1, ""},                              {"click", Kind::Click, true, 0, ""},
     {"double-click", Kind::DoubleClick, true, 0, " index text "}, {"select", Kind::Select, true, 0, " index text "},
     {"check", Kind::Check, true, 0, " index text "},              {"uncheck", Kind::Uncheck, true, 0, " index text "},
-    {"key", Kind::Key, false, 1, ""},                             {"close", Kind::Close, false, 0, ""},
+    {"key", Kind::Key, false, 1, ""},                             {"close", Kind::Close, false, 0, " window "},
     {"answer", Kind::Answer, false, 1, " set number text "},      {"advance", Kind::Advance, false, 1, ""},
     {"show", Kind::Show, true, 0, ""},                            {"defaults", Kind::Defaults, false, 1, ""},
     {"printer", Kind::Printer, false, 0, " index text cancel "},  {"file", Kind::File, false, 0, " path cancel "},

@@ -101,9 +101,20 @@ ScriptedDesktop::Outcome ScriptedDesktop::perform(const ScriptStep& step, HWND a
     case Kind::Key:
       if (!active) return notNow("no window is open");
       return deliver([&] { return input::pressKey(active, keyOf(step.value)); });
-    case Kind::Close:
-      if (!active) return notNow("no window is open");
-      return deliver([&] { return input::closeWindow(active); });
+    case Kind::Close: {
+      // A window that is not the active one: a person reaches its close box
+      // too, while a modeless window of its work is in front of it.
+      HWND target = active;
+      if (step.has("window")) {
+        target = nullptr;
+        const std::string& id = step.option("window");
+        for (HWND top : topLevelWindows())
+          if (IsWindowVisible(top) && std::to_string(top->resourceId) == id) target = top;
+        if (!target) return notNow("window " + id + " is not open");
+      }
+      if (!target) return notNow("no window is open");
+      return deliver([&] { return input::closeWindow(target); });
+    }
     case Kind::ExpectWindow: {
       if (!active) return notNow("window " + std::to_string(step.amount) + " was expected, but no window is open");
       if (active->resourceId != step.amount)
