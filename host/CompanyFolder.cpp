@@ -115,6 +115,14 @@ void CompanyFolder::provideForms(const std::string& programFolder) const {
   }
 }
 
+void CompanyFolder::copyIn(const std::string& source) const {
+  std::error_code error;
+  if (!fs::is_directory(source, error)) return;
+  fs::copy(source, path_, fs::copy_options::recursive, error);
+  if (error)
+    throw HostError(exitFailed, "Die Dateien der Demo-Firma können nicht angelegt werden: " + error.message() + ".");
+}
+
 CompanyFolder CompanyFolder::open(const std::string& dir) {
   fs::path path = absoluteFolder(dir);
   std::error_code error;

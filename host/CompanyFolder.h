@@ -19,6 +19,9 @@ class CompanyFolder {
   // Copies the program's form files (data/forms) that the company lacks;
   // a file the company has stays as it is, since it keeps the print offset.
   void provideForms(const std::string& programFolder) const;
+  // Copies the files and folders of `source` into the company folder, for
+  // the demo company's files of outside programs (data/demo/Firmenordner).
+  void copyIn(const std::string& source) const;
 
   const std::string& path() const { return path_; }  // absolute, ending in '/'
   std::string database() const { return path_ + "kiv.db"; }

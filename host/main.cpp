@@ -100,6 +100,7 @@ int commandInit(const std::vector<std::string>& words) {
     if (demo) {
       AppSettings::appendDemoSettings(building.appIni(), kiv::programFolder() + "data/demo");
       AppSettings::appendDemoSettings(building.userIni(), kiv::programFolder() + "data/demo", ".user");
+      building.copyIn(kiv::programFolder() + "data/demo/Firmenordner");
       // The demo's evaluations carry the name of its company, not of its folder.
       QlbIni(building.appIni().c_str(), "Datenbank").WriteStr("Name", "Lindner Bürotechnik");
     }

@@ -293,4 +293,22 @@ TEST(PayinWindow, TwoWindowsAtOnceEachWithItsOwnMessagesAndClosing) {
   EXPECT_THAT(lauf.lines, Not(Contains(HasSubstr("msgbox set=\"\""))));
 }
 
+// The run docs/lohnbuchungen.md shows on the demo company.
+TEST(PayinDemo, TheDemoPayrollBooksFiveLinesAndKeepsTheOneWithoutAccount) {
+  kivtest::Company demo(kivtest::Company::demo);
+  const std::string vorher = demo.value("SELECT count(*) FROM Primanota");
+  auto lauf = kivtest::ModuleRun(demo, 10098)
+                  .today("2026-02-15")
+                  .script({antwort(6), fensterOffen, importieren, antwort(7),
+                           {"the count", {"expect-window 11101", "show 1003"}}, schliessen})
+                  .run();
+  ASSERT_EQ(lauf.status, 0) << lauf;
+  EXPECT_THAT(lauf.lines, Contains("control id=1003 text=5"));
+  EXPECT_EQ(std::stoi(demo.value("SELECT count(*) FROM Primanota")), std::stoi(vorher) + 5);
+  EXPECT_THAT(payintest::utf8(kivtest::readFile(demo.folder() + "/Lohn/FIBU.ASC")),
+              HasSubstr("104Aushilfslöhne Januar"));
+  EXPECT_THAT(demo.rows("SELECT Sollkonto, Habenkonto, Sollbetrag FROM Primanota WHERE Buchungstext LIKE '105%'"),
+              ElementsAre("317400 312000 14712.8"));
+}
+
 }  // namespace
