@@ -3,6 +3,7 @@
 #include "AppServices.h"
 #include "HostError.h"
 #include "Lfn.h"
+#include "ResourceChain.h"
 #include "Today.h"
 #include "Transcript.h"
 
@@ -33,6 +34,8 @@ Session::Session(Host& host, const AppSettings& settings, const SessionOptions& 
   kiv::setSystemInfo(settings.moneyDecimals, settings.decimalSeparator, settings.decimalSeparator == ',' ? '.' : ',');
   kiv::setDesktop(options.desktop ? options.desktop : &*desktop_);
   kiv::setHostServices(&host);
+  mainWindow_.emplace(host);
+  kiv::setPictureFolder(host.programDir() + "data/bitmaps/");
   // Bare names a module opens are found in the company folder, until a file
   // dialog moves the current folder.
   Qlb_LfnDirSet(host.dataPath().c_str());
@@ -46,6 +49,7 @@ void Session::finish() {
 }
 
 Session::~Session() {
+  mainWindow_.reset();
   kiv::setHostServices(nullptr);
   kiv::setDesktop(nullptr);
   kiv::Transcript::instance().closeFile();

@@ -8,6 +8,7 @@
 
 #include "AppSettings.h"
 #include "Host.h"
+#include "MainWindow.h"
 #include "QlbDate.h"
 #include "ScriptedDesktop.h"
 
@@ -35,6 +36,7 @@ class Session {
  private:
   std::optional<kiv::ScriptedDesktop> desktop_;  // none when a person's desktop runs
   std::string transcriptPath_;
+  std::optional<MainWindow> mainWindow_;
 };
 
 }  // namespace kivhost

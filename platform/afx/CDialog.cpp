@@ -23,8 +23,9 @@ BOOL CDialog::CreateFromTemplate(HWND owner) {
     kiv::Transcript::instance().record("internal-error", {{"source", "CDialog"}, {"line", "0"}, {"text", text}});
     return FALSE;
   }
-  kiv::DialogUnits u = t->rect;
-  CREATESTRUCT cs{nullptr, nullptr, nullptr, owner, u.cy * 2, u.cx * 2, u.y * 2, u.x * 2,
+  const kiv::DialogUnits u = t->rect;
+  const RECT r = kiv::dialogPixels(u.x, u.y, u.x + u.cx, u.y + u.cy);
+  CREATESTRUCT cs{nullptr, nullptr, nullptr, owner, r.bottom - r.top, r.right - r.left, r.top, r.left,
                   static_cast<LONG>(t->style), t->caption.c_str(), "#32770", 0};
   if (!PreCreateWindow(cs)) return FALSE;
   return kiv::createDialog(*t, owner, nullptr, 0, kiv::attachOnCreate, this) != nullptr;

@@ -118,7 +118,10 @@ bool CPropertySheet::ShowPage(int index) {
   innen.style = (t->style & ~(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME)) | WS_CHILD | WS_VISIBLE;
   if (!kiv::createDialog(innen, m_hWnd, nullptr, 0, kiv::attachOnCreate, page)) return false;
   active_ = index;
-  if (IsWindow(m_hWnd)) m_hWnd->resourceId = static_cast<int>(page->GetTemplateId());
+  if (!IsWindow(m_hWnd)) return false;
+  m_hWnd->resourceId = static_cast<int>(page->GetTemplateId());
+  // A wizard without a title of its own is titled by its pages.
+  if (IsWizard() && caption_.IsEmpty() && !t->caption.empty()) ::SetWindowText(m_hWnd, t->caption.c_str());
   Notify(PSN_SETACTIVE);
   return true;
 }

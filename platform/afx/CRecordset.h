@@ -1,7 +1,9 @@
 #pragma once
 // A recordset: the rows of one statement, held client-side, with moves in
 // every direction and keyed changes written back with parameterised
-// statements. Columns are named by the derived class's field exchange,
+// statements. A forward-only set instead fetches its rows as it moves and
+// keeps none behind the current rowset; it moves only on (MoveFirst runs
+// the statement again once it has moved), and counts the rows seen so far. Columns are named by the derived class's field exchange,
 // usually by bracketed name ("[Buchungsnr]"); m_strFilter, m_strSort and "?"
 // parameters are taken at Open and Requery.
 #include <functional>
@@ -30,7 +32,7 @@
 
 struct CRecordsetStatus {
   long m_lCurrentRecord;      // 0-based among the live rows; AFX_CURRENT_RECORD_BOF or _UNDEFINED
-  BOOL m_bRecordCountFinal;   // always TRUE: the whole result is read at Open
+  BOOL m_bRecordCountFinal;   // TRUE once every row is read (at Open, except for a forward-only set)
 };
 
 class CRecordset : public CObject {
@@ -191,8 +193,12 @@ class CRecordset : public CObject {
   std::string buildSelect(const std::string& source) const;
   void prepareSelect();
   void execute();
-  void fetchBound();
-  void fetchByColumn();
+  // Append up to limit rows (at least that many when there are) to the
+  // store; true when the result has no more rows.
+  bool fetchBound(long limit);
+  bool fetchByColumn(long limit);
+  void pullRows(long limit);
+  void moveOn(long rows);
   void describeResult();
   void bindKept(SQLHSTMT h, Prepared& kept, const std::vector<Param>& params);
   void bindParameter(SQLHSTMT h, size_t index, Param& p, SQLULEN columnSize);
@@ -214,6 +220,9 @@ class CRecordset : public CObject {
   [[noreturn]] void throwStatement(SQLHSTMT h, RETCODE rc) const;
 
   bool open_ = false;
+  bool forward_ = false;
+  bool cursorOpen_ = false;  // a forward-only set's statement still has rows
+  long base_ = 0;            // a forward-only set: rows of the result dropped before the store's first
   bool bof_ = true;
   bool eof_ = true;
   long cur_ = -1;

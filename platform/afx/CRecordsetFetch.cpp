@@ -92,13 +92,13 @@ void CRecordset::describeResult() {
   }
 }
 
-void CRecordset::fetchBound() {
+bool CRecordset::fetchBound(long limit) {
   const size_t columns = fetchColumns_.size();
   std::string text;
-  for (;;) {
+  for (long added = 0; added < limit; added += static_cast<long>(fetched_)) {
     fetched_ = 0;
     RETCODE rc = SQLFetchScroll(m_hstmt, SQL_FETCH_NEXT, 0);
-    if (rc == SQL_NO_DATA) break;
+    if (rc == SQL_NO_DATA) return true;
     if (!SQL_SUCCEEDED(rc)) throwStatement(m_hstmt, rc);
     for (SQLULEN r = 0; r < fetched_; ++r) {
       long row = store_.appendRow();
@@ -137,14 +137,15 @@ void CRecordset::fetchBound() {
       }
     }
   }
+  return false;
 }
 
-void CRecordset::fetchByColumn() {
+bool CRecordset::fetchByColumn(long limit) {
   const size_t columns = store_.columns();
   std::vector<char> raw;
-  for (;;) {
+  for (long added = 0; added < limit; ++added) {
     RETCODE rc = SQLFetch(m_hstmt);
-    if (rc == SQL_NO_DATA) break;
+    if (rc == SQL_NO_DATA) return true;
     if (!SQL_SUCCEEDED(rc)) throwStatement(m_hstmt, rc);
     long row = store_.appendRow();
     for (size_t c = 0; c < columns; ++c) {
@@ -199,4 +200,13 @@ void CRecordset::fetchByColumn() {
       }
     }
   }
+  return false;
+}
+
+void CRecordset::pullRows(long limit) {
+  if (!cursorOpen_ || limit <= 0) return;
+  bool end = blockFetch_ ? fetchBound(limit) : fetchByColumn(limit);
+  if (!end) return;
+  cursorOpen_ = false;
+  SQLFreeStmt(m_hstmt, SQL_CLOSE);
 }

@@ -69,11 +69,65 @@ void CRecordset::loadBulk() {
   }
 }
 
+// A forward-only set: rows live rows on from the current one. The store
+// is emptied when the move leaves it, so it never holds more than one
+// fetch block and the rowset being read.
+void CRecordset::moveOn(long rows) {
+  if (eof_) return;
+  long target = bof_ ? 0 : cur_ + rows;
+  const long need = bulk_.empty() ? 1 : static_cast<long>(rowsetSize_);
+  try {
+    while (target >= store_.rows() && cursorOpen_) {
+      target -= store_.rows();
+      base_ += store_.rows();
+      store_.clearRows();
+      pullRows(target + need);
+      store_.finishLoad();
+    }
+    if (target < store_.rows()) pullRows(target + need - store_.rows());
+  } catch (...) {
+    cursorOpen_ = false;
+    SQLFreeStmt(m_hstmt, SQL_CLOSE);
+    store_.clearRows();
+    store_.finishLoad();
+    rowsFetched_ = 0;
+    bof_ = false;
+    eof_ = true;
+    cur_ = 0;
+    throw;
+  }
+  if (target < store_.rows()) {
+    place(target, 1);
+    return;
+  }
+  rowsFetched_ = 0;
+  bof_ = false;
+  eof_ = true;
+  cur_ = store_.rows();
+}
+
 void CRecordset::Move(long nRows, WORD wFetchType) {
   requireOpen();
   mode_ = EditMode::none;
   const long live = store_.liveRows();
   const long step = bulk_.empty() ? 1 : static_cast<long>(rowsetSize_);
+  if (forward_) {
+    if (wFetchType == SQL_FETCH_FIRST) {
+      // Once the set has moved, its first rows are gone: the statement runs again.
+      if (base_ > 0 || cur_ > 0)
+        execute();
+      else
+        place(store_.firstLive(), 1);
+    } else if (wFetchType == SQL_FETCH_NEXT) {
+      moveOn(step);
+    } else if (wFetchType == SQL_FETCH_RELATIVE && nRows >= 0) {
+      if (nRows > 0) moveOn(nRows * step);
+      else if (!bof_ && !eof_) place(cur_, 1);
+    } else {
+      throw CDBException::Plain("Die Datensatzgruppe liest nur vorwärts.", "HY106");
+    }
+    return;
+  }
   switch (wFetchType) {
     case SQL_FETCH_FIRST: place(store_.firstLive(), 1); return;
     case SQL_FETCH_LAST: place(store_.lastLive(), -1); return;
@@ -135,20 +189,20 @@ void CRecordset::SetAbsolutePosition(long nRows) { Move(nRows, SQL_FETCH_ABSOLUT
 
 long CRecordset::GetAbsolutePosition() const {
   if (!open_ || bof_ || eof_ || cur_ < 0 || store_.isDeleted(cur_)) return -1;
-  return store_.liveIndex(cur_) + 1;
+  return base_ + store_.liveIndex(cur_) + 1;
 }
 
 void CRecordset::GetStatus(CRecordsetStatus& rStatus) const {
-  rStatus.m_bRecordCountFinal = TRUE;
+  rStatus.m_bRecordCountFinal = !cursorOpen_;
   if (!open_ || bof_)
     rStatus.m_lCurrentRecord = AFX_CURRENT_RECORD_BOF;
   else if (eof_ || cur_ < 0 || store_.isDeleted(cur_))
     rStatus.m_lCurrentRecord = AFX_CURRENT_RECORD_UNDEFINED;
   else
-    rStatus.m_lCurrentRecord = store_.liveIndex(cur_);
+    rStatus.m_lCurrentRecord = base_ + store_.liveIndex(cur_);
 }
 
-long CRecordset::GetRecordCount() const { return open_ ? store_.liveRows() : 0; }
+long CRecordset::GetRecordCount() const { return open_ ? base_ + store_.liveRows() : 0; }
 
 BOOL CRecordset::IsDeleted() const {
   return open_ && !bof_ && !eof_ && cur_ >= 0 && store_.isDeleted(cur_);

@@ -1,5 +1,6 @@
 #include "CRecordset.h"
 
+#include <climits>
 #include <cstring>
 
 #include "RecordsetParts.h"
@@ -69,7 +70,8 @@ BOOL CRecordset::Open(UINT nOpenType, LPCTSTR lpszSQL, DWORD dwOptions) {
   if (!m_pDatabase->IsOpen()) m_pDatabase->throwNotOpen();
   if (nOpenType == AFX_DB_USE_DEFAULT_TYPE) nOpenType = m_nDefaultType;
   options_ = dwOptions;
-  if (nOpenType == forwardOnly) options_ |= readOnly;
+  forward_ = nOpenType == forwardOnly;
+  if (forward_) options_ |= readOnly;
   source_ = lpszSQL && *lpszSQL ? lpszSQL : GetDefaultSQL().str();
   if (source_.empty()) throw CDBException::Plain("Die Datensatzgruppe nennt keine Tabelle.", "42000");
   try {
@@ -167,18 +169,17 @@ void CRecordset::execute() {
     describeResult();
   else
     store_.clearRows();
+  base_ = 0;
+  cursorOpen_ = true;
   try {
-    if (blockFetch_)
-      fetchBound();
-    else
-      fetchByColumn();
+    pullRows(forward_ ? static_cast<long>(rowsetSize_) : LONG_MAX);
   } catch (...) {
+    cursorOpen_ = false;
     SQLFreeStmt(m_hstmt, SQL_CLOSE);
     store_.clearRows();
     store_.finishLoad();
     throw;
   }
-  SQLFreeStmt(m_hstmt, SQL_CLOSE);
   store_.finishLoad();
   unaddressable_.assign(static_cast<size_t>(store_.rows()), false);
   place(store_.firstLive(), 1);
@@ -192,6 +193,8 @@ void CRecordset::Close() {
   }
   if (open_ && m_pDatabase) m_pDatabase->unregisterRecordset(this);
   open_ = false;
+  cursorOpen_ = false;
+  base_ = 0;
   bof_ = eof_ = true;
   cur_ = -1;
   mode_ = EditMode::none;

@@ -1,7 +1,9 @@
 #include "ExchangeControls.h"
 
 #include "AfxMessageBox.h"
-#include "Transcript.h"
+#include "AppServices.h"
+#include "ExchangeRun.h"
+#include "RunReport.h"
 
 namespace kiv {
 
@@ -26,19 +28,14 @@ bool ExchangeControl::Invoke(uint32_t dispid) {
   return true;
 }
 
-// No kind of foreign database can be moved yet: the run says so and changes
-// nothing, rather than reporting a transfer that did not happen.
+// The flag asks for the report in a message; the transcript has it always.
 void ExchangeControl::run() {
-  const char* direction = import_ ? "import" : "export";
-  Transcript::instance().record("data-exchange", {{"direction", direction},
-                                                  {"kind", std::to_string(kind_)},
-                                                  {"file", file_},
-                                                  {"definitions", definitions_},
-                                                  {"result", "refused"}});
-  std::string text = std::string(import_ ? "Der Import" : "Der Export") +
-                     " dieser Datenbankart ist in dieser Version nicht verfügbar.\nDatei: " + file_ +
-                     "\nEs wurden keine Daten übertragen.";
-  AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION);
+  dbexchange::ExchangeRequest request{kind_, file_, definitions_, closedConnectString()};
+  dbexchange::ExchangeResult result = import_ ? dbexchange::runImport(request) : dbexchange::runExport(request);
+  dbexchange::recordRun(import_, request, result);
+  if (flag_)
+    AfxMessageBox(dbexchange::reportText(import_, request, result).c_str(),
+                  result.done ? MB_ICONINFORMATION : MB_ICONEXCLAMATION);
 }
 
 }  // namespace kiv

@@ -418,7 +418,8 @@ bool eval(const Node& n, const Job& job, bool fields, Value& out, std::string& e
 
 Value valueOf(const Definition& d) {
   switch (d.type) {
-    case LL_NUMERIC: return Value::ofNumber(std::atof(d.contents.c_str()));
+    // A column the print leaves empty (beside a long text going on) shows nothing.
+    case LL_NUMERIC: return d.contents.empty() ? Value::blankNumber() : Value::ofNumber(std::atof(d.contents.c_str()));
     case LL_DATE: return dateFromText(d.contents);
     case LL_BOOLEAN:
       return Value::ofBoolean(d.contents == "1" || sameName(d.contents, "True") || sameName(d.contents, "T"));

@@ -5,32 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "Dialogs.h"
 #include "Job.h"
 #include "PrintRun.h"
 #include "Printers.h"
-#include "ResourceChain.h"
 #include "WinApi.h"
 
 namespace {
 
-constexpr int kOptionsDialog = 64200;
-constexpr int kPrinterList = 1000;
-constexpr int kCopies = 1001;
-
-using namespace kiv::dlg;
-
-kiv::ResourceModule resources("kiv_report", [] {
-  return std::vector<kiv::DialogTemplate>{
-      {kOptionsDialog, "Drucken", {0, 0, 220, 86}, {
-           text("&Drucker", {8, 10, 50, 10}),
-           comboBox(kPrinterList, {60, 8, 150, 60}),
-           text("&Exemplare", {8, 30, 50, 10}),
-           edit(kCopies, {60, 28, 30, 12}),
-           defPushButton(IDOK, "&Drucken", {50, 60, 55, 14}),
-           pushButton(IDCANCEL, "&Abbrechen", {115, 60, 55, 14}),
-       }},
-  };
-});
+using namespace kiv::report;
 
 struct Options {
   kiv::report::Job* job;

@@ -17,7 +17,6 @@
 #include "PdfSink.h"
 #include "PrintRun.h"
 #include "Printers.h"
-#include "QlbDelay.h"
 #include "Transcript.h"
 #include "Utf8.h"
 #include "WinApi.h"
@@ -33,6 +32,7 @@ constexpr int kGroupFooterMessage = 24;
 }  // namespace
 
 PrintRun::~PrintRun() {
+  if (IsWindow(box)) DestroyWindow(box);
   if (ownerWasEnabled && IsWindow(owner)) EnableWindow(owner, TRUE);
   dc.reset();
   if (font) DeleteObject(font);
@@ -57,6 +57,7 @@ bool holds(const Job& job, const std::string& condition, bool fields) {
 }
 
 std::string shown(const Job& job, const Value& v, const std::string& format) {
+  if (v.kind == Value::Kind::Number && v.blank) return "";
   if (v.kind == Value::Kind::Number && format.find_first_of("#0") != std::string::npos)
     return pictureText(v.number, format, job.decimalChar);
   if (v.kind == Value::Kind::Date) return dateText(v, format.empty() ? "dd.mm.yyyy" : format);
@@ -109,18 +110,33 @@ struct Row {
   std::string text;
   size_t characters;
 };
+// Each row takes the words that fit, measured as the row grows, so a long
+// text costs a few measurements of one row's length per row; a word wider
+// than the column is cut after the characters that fit (at least one).
 std::vector<Row> wrap(HDC dc, const std::string& text, int width) {
   std::vector<Row> rows;
   size_t at = 0;
   while (at < text.size()) {
     size_t newline = text.find('\n', at);
     size_t end = newline == std::string::npos ? text.size() : newline;
-    size_t cut = end;
-    while (cut > at && textWidth(dc, text.substr(at, cut - at)) > width) {
-      size_t blank = text.rfind(' ', cut - 1);
-      if (blank != std::string::npos && blank > at) cut = blank;
-      else cut = at + kiv::utf8FitBytes(text.substr(at), std::max<size_t>(1, cut - at - 1));
-      if (cut == at) cut = at + kiv::utf8FitBytes(text.substr(at), 4);
+    size_t cut = at;
+    for (size_t scan = at; scan < end;) {
+      size_t blank = text.find(' ', scan);
+      size_t wordEnd = blank == std::string::npos || blank > end ? end : blank;
+      if (textWidth(dc, text.substr(at, wordEnd - at)) > width) break;
+      cut = wordEnd;
+      scan = wordEnd + 1;
+    }
+    if (cut == at && at < end) {
+      size_t blank = text.find(' ', at);
+      std::string word = text.substr(at, (blank == std::string::npos || blank > end ? end : blank) - at);
+      size_t low = 1, high = std::max<size_t>(1, kiv::utf8Count(word));
+      while (low < high) {
+        size_t mid = (low + high + 1) / 2;
+        if (textWidth(dc, std::string(kiv::utf8Head(word, mid))) > width) high = mid - 1;
+        else low = mid;
+      }
+      cut = at + kiv::utf8Head(word, low).size();
     }
     std::string piece = text.substr(at, cut - at);
     size_t next = cut;
@@ -344,6 +360,7 @@ int LlPrintWithBoxStartA(int job, unsigned projectType, const char* projectFile,
     run->owner = parent;
     run->ownerWasEnabled = !EnableWindow(parent, FALSE);
   }
+  kiv::report::openBox(*run, parent, title);
   j->print = run;
   return 0;
 }
@@ -352,7 +369,7 @@ int LlPrint(int job) {
   Job* j;
   PrintRun* run = kiv::report::runOf(job, &j);
   if (!run) return LL_ERR_BAD_JOBHANDLE;
-  if (run->cancelled) return LL_ERR_USER_ABORTED;
+  if (kiv::report::dropIfCancelled(*run)) return LL_ERR_USER_ABORTED;
   if (!kiv::report::endPage(*j, *run) || !kiv::report::beginPage(*j, *run)) return -12;
   return 0;
 }
@@ -361,7 +378,7 @@ int LlPrintFields(int job) {
   Job* j;
   PrintRun* run = kiv::report::runOf(job, &j);
   if (!run) return LL_ERR_BAD_JOBHANDLE;
-  if (run->cancelled) return LL_ERR_USER_ABORTED;
+  if (kiv::report::dropIfCancelled(*run)) return LL_ERR_USER_ABORTED;
   const kiv::report::ProjectObject* table = kiv::report::tableOf(*run);
   if (!table) return -21;
   if (!run->pageOpen && !kiv::report::beginPage(*j, *run)) return -12;
@@ -408,6 +425,10 @@ int LlPrintEnd(int job, int) {
   Job* j;
   PrintRun* run = kiv::report::runOf(job, &j);
   if (!run) return LL_ERR_BAD_JOBHANDLE;
+  if (kiv::report::dropIfCancelled(*run)) {
+    j->print.reset();
+    return LL_ERR_USER_ABORTED;
+  }
   bool ok = kiv::report::endPage(*j, *run);
   if (run->documentOpen) ok = EndDoc(run->dc.get()) > 0 && ok;
   if (run->preview && ok && run->documentOpen) {
@@ -428,10 +449,10 @@ int LlPrintAbort(int job) {
   return 0;
 }
 
-int LlPrintSetBoxTextA(int job, const char*, int) {
+int LlPrintSetBoxTextA(int job, const char* text, int percent) {
   PrintRun* run = kiv::report::runOf(job, nullptr);
   if (!run) return LL_ERR_BAD_JOBHANDLE;
-  Qlb_Delay(0, nullptr);
+  kiv::report::updateBox(*run, text, percent);
   return run->cancelled ? LL_ERR_USER_ABORTED : 0;
 }
 

@@ -32,6 +32,16 @@ struct PrintRun {
   // The window the print's box belongs to takes no input while the print runs.
   HWND owner = nullptr;
   bool ownerWasEnabled = false;
+  HWND box = nullptr;  // the progress box (64201), open while the print runs
 };
+
+// The progress box: opened with the print's title, updated with a text and
+// a percentage while input goes through. After its cancel button the
+// document is dropped (nothing printed, no file left) and every further
+// call of the print gives LL_ERR_USER_ABORTED.
+void openBox(PrintRun& run, HWND parent, const char* title);
+void updateBox(PrintRun& run, const char* text, int percent);
+// True when the print was cancelled; its document is dropped then.
+bool dropIfCancelled(PrintRun& run);
 
 }  // namespace kiv::report

@@ -13,12 +13,14 @@ struct Value {
   std::string text;
   bool flag = false;
   bool noDate = false;  // a date that is none (an empty date column)
+  bool blank = false;   // a number defined without contents: 0, shown as nothing
 
-  static Value ofNumber(double n) { return {Kind::Number, n, {}, false, false}; }
-  static Value ofText(std::string t) { return {Kind::Text, 0, std::move(t), false, false}; }
-  static Value ofBoolean(bool b) { return {Kind::Boolean, 0, {}, b, false}; }
-  static Value ofDay(double day) { return {Kind::Date, day, {}, false, false}; }
-  static Value none() { return {Kind::Date, 0, {}, false, true}; }
+  static Value ofNumber(double n) { return {Kind::Number, n, {}, false, false, false}; }
+  static Value ofText(std::string t) { return {Kind::Text, 0, std::move(t), false, false, false}; }
+  static Value ofBoolean(bool b) { return {Kind::Boolean, 0, {}, b, false, false}; }
+  static Value ofDay(double day) { return {Kind::Date, day, {}, false, false, false}; }
+  static Value none() { return {Kind::Date, 0, {}, false, true, false}; }
+  static Value blankNumber() { return {Kind::Number, 0, {}, false, false, true}; }
 };
 
 // Day numbers count from 1970-01-01.

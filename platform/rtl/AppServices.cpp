@@ -16,6 +16,8 @@ std::string dataPath, userIniPath, savedConnect;
 
 namespace kiv {
 
+const std::string& closedConnectString() { return savedConnect; }
+
 void setAppVersion(const char* productName, int productCode, int variant) {
   copyBounded(version.productName, sizeof version.productName, productName ? productName : "");
   version.productCode = productCode;

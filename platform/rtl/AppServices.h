@@ -4,6 +4,7 @@
 // information. Calls go to kiv::hostServices(); without a host they answer
 // as a host without a company would (no start, empty paths, no connection).
 #include <cstdint>
+#include <string>
 
 #include "HostServices.h"
 
@@ -54,6 +55,10 @@ bool Qlb_AppConnect(const char* connectText, bool keep, bool prompt);
 bool Qlb_AppConnectRestore(const char* saved);
 
 namespace kiv {
+
+// The connect string the last Qlb_AppConnectSaveClose closed: the company
+// database for a control that works while the host's connection is closed.
+const std::string& closedConnectString();
 
 // Set by the host before it starts a module.
 void setAppVersion(const char* productName, int productCode, int variant);

@@ -48,9 +48,24 @@ class DesktopError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The screen the windows are placed on, in pixels: the whole screen, the
+// work area that windows may fill (without the task bar and caption), and
+// the dialog base units (pixels per 4 horizontal and per 8 vertical dialog
+// units). A script fixes them (docs/scripting.md) so that placements can be
+// checked.
+struct ScreenMetrics {
+  int width = 1024;
+  int height = 768;
+  int workWidth = 1024;
+  int workHeight = 768 - 19 - 28;
+  int baseUnitX = 8;
+  int baseUnitY = 16;
+};
+
 class Desktop {
  public:
   virtual ~Desktop() = default;
+  const ScreenMetrics& screen() const { return screen_; }
   // Shows the box and returns the button chosen, as IDOK ... IDNO.
   virtual int messageBox(const MessageBoxRequest& request) = 0;
   // The printer selection: the index of the printer chosen, or -1 when the
@@ -74,6 +89,7 @@ class Desktop {
   virtual void poll(HWND active) {}
 
  protected:
+  ScreenMetrics screen_;
   // The transcript line every desktop writes for a box it answered.
   static void recordMessageBox(const MessageBoxRequest& request, int answer);
   static void recordFileDialog(const FileRequest& request, const std::string& answer);

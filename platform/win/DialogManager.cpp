@@ -18,7 +18,7 @@ struct DialogData : ControlData {
 
 DialogData* dialogData(HWND hwnd) { return controlData<DialogData>(hwnd); }
 
-RECT pixels(const DialogUnits& u) { return RECT{u.x * 2, u.y * 2, (u.x + u.cx) * 2, (u.y + u.cy) * 2}; }
+RECT pixels(const DialogUnits& u) { return dialogPixels(u.x, u.y, u.x + u.cx, u.y + u.cy); }
 
 void setDefaultId(HWND dialog, int id) {
   DialogData* d = dialogData(dialog);

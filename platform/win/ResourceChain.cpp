@@ -1,9 +1,12 @@
 #include "ResourceChain.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
+#include "TextCase.h"
 #include "Transcript.h"
 
 namespace kiv {
@@ -80,6 +83,21 @@ std::string dialogTemplateOwner(int id) {
   for (const ResourceModule* m : chain())
     if (m->findDialog(id)) return m->name();
   return {};
+}
+
+namespace {
+std::string pictureFolder;
+}
+
+void setPictureFolder(std::string folder) { pictureFolder = std::move(folder); }
+
+std::string findPicture(std::string_view name) {
+  if (pictureFolder.empty() || name.empty()) return {};
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return {};
+  std::string path = pictureFolder + lowerCase(name) + ".png";
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec) ? path : std::string();
 }
 
 }  // namespace kiv

@@ -44,4 +44,11 @@ const DialogTemplate* findDialogTemplate(int id);
 // The name of the library whose template would be used; empty when none.
 std::string dialogTemplateOwner(int id);
 
+// Picture resources (bitmaps and icons) are PNG files of the program, named
+// after the resource in lower case (FRUN_BMBTTNU: frun_bmbttnu.png), in the
+// folder the host sets. The file of a picture, empty when there is none; a
+// name of anything but letters, digits and '_' names none.
+void setPictureFolder(std::string folder);
+std::string findPicture(std::string_view name);
+
 }  // namespace kiv

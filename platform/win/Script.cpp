@@ -31,7 +31,7 @@ constexpr StepShape shapes[] = {
     {"answer", Kind::Answer, false, 1, " set number text "},      {"advance", Kind::Advance, false, 1, ""},
     {"show", Kind::Show, true, 0, ""},                            {"defaults", Kind::Defaults, false, 1, ""},
     {"printer", Kind::Printer, false, 0, " index text cancel "},  {"file", Kind::File, false, 0, " path cancel "},
-    {"modifiers", Kind::Modifiers, false, 0, ""},
+    {"modifiers", Kind::Modifiers, false, 0, ""},                {"show-place", Kind::ShowPlace, false, 0, ""},
 };
 
 std::map<std::string, ScriptStepExtension>& extensions() {
@@ -166,6 +166,30 @@ ScriptStep parseStep(const std::vector<std::string>& w, int lineNumber, const st
   return step;
 }
 
+// The screen setting: `screen width=N height=N work-width=N work-height=N
+// base-x=N base-y=N`, each optional, the others keeping their defaults.
+ScreenMetrics parseScreen(const std::vector<std::string>& w, const std::string& where) {
+  ScreenMetrics screen;
+  const std::pair<const char*, int*> fields[] = {{"width", &screen.width},           {"height", &screen.height},
+                                                 {"work-width", &screen.workWidth},  {"work-height", &screen.workHeight},
+                                                 {"base-x", &screen.baseUnitX},      {"base-y", &screen.baseUnitY}};
+  for (size_t at = 1; at < w.size(); ++at) {
+    size_t eq = w[at].find('=');
+    std::string key = eq == std::string::npos ? w[at] : w[at].substr(0, eq);
+    int* field = nullptr;
+    for (auto [name, target] : fields)
+      if (key == name) field = target;
+    if (!field) throw std::runtime_error(where + ": screen takes no " + key + "=");
+    long long n;
+    if (!number(w[at].substr(eq + 1), n) || n < 1 || n > 100000)
+      throw std::runtime_error(where + ": " + key + "= needs a number of pixels from 1");
+    *field = static_cast<int>(n);
+  }
+  if (screen.workWidth > screen.width || screen.workHeight > screen.height)
+    throw std::runtime_error(where + ": the work area is larger than the screen");
+  return screen;
+}
+
 }  // namespace
 
 void registerScriptStep(ScriptStepExtension extension) {
@@ -196,6 +220,12 @@ Script Script::parse(const std::string& text, const std::string& name) {
           throw std::runtime_error(where + ": script version " + w[1] + " is not known (this program reads version " +
                                    std::to_string(kVersion) + ")");
         sawVersion = true;
+        continue;
+      }
+      if (w[0] == "screen") {
+        if (!script.steps_.empty() || script.screen_)
+          throw std::runtime_error(where + ": screen stands once, before the first step");
+        script.screen_ = parseScreen(w, where);
         continue;
       }
       script.steps_.push_back(parseStep(w, lineNumber, line.substr(first), where));

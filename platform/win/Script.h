@@ -2,6 +2,7 @@
 // A desktop script: the steps a person would take, one per line, in the
 // versioned text format of docs/scripting.md.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ struct ScriptStepExtension;
 
 struct ScriptStep {
   enum class Kind { ExpectWindow, ExpectText, Set, Click, DoubleClick, Select, Check, Uncheck, Key, Close,
-                    Answer, Advance, Show, Defaults, Printer, File, Modifiers, Extension };
+                    Answer, Advance, Show, ShowPlace, Defaults, Printer, File, Modifiers, Extension };
   Kind kind = Kind::Click;
   int line = 0;
   std::string source;            // the line as written, for error texts
@@ -63,6 +64,8 @@ class Script {
 
   const std::vector<ScriptStep>& steps() const { return steps_; }
   const std::string& name() const { return name_; }
+  // The screen the script fixes (its `screen` line), if it fixes one.
+  const std::optional<ScreenMetrics>& screen() const { return screen_; }
 
   // Adds the steps of another script after these, as a person gives them.
   void append(const Script& more);
@@ -70,6 +73,7 @@ class Script {
  private:
   std::string name_;
   std::vector<ScriptStep> steps_;
+  std::optional<ScreenMetrics> screen_;
 };
 
 }  // namespace kiv

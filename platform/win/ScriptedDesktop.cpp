@@ -42,6 +42,7 @@ std::string shownText(HWND control) {
 ScriptedDesktop::ScriptedDesktop(Script script, Time time)
     : script_(std::move(script)), clockWasVirtual_(Clock::instance().isVirtual()) {
   if (time == Time::Virtual) Clock::instance().useVirtualTime();
+  if (script_.screen()) screen_ = *script_.screen();
 }
 
 ScriptedDesktop::~ScriptedDesktop() {
@@ -114,6 +115,18 @@ ScriptedDesktop::Outcome ScriptedDesktop::perform(const ScriptStep& step, HWND a
       }
       if (!target) return notNow("no window is open");
       return deliver([&] { return input::closeWindow(target); });
+    }
+    case Kind::ShowPlace: {
+      if (!mustSucceed) return Outcome::Waits;
+      if (!active) return notNow("no window is open");
+      const RECT& r = active->rect;
+      Transcript::instance().record("place", {{"id", std::to_string(active->resourceId)},
+                                              {"x", std::to_string(r.left)},
+                                              {"y", std::to_string(r.top)},
+                                              {"width", std::to_string(r.right - r.left)},
+                                              {"height", std::to_string(r.bottom - r.top)},
+                                              {"topmost", (active->exStyle & WS_EX_TOPMOST) ? "yes" : "no"}});
+      return checked();
     }
     case Kind::ExpectWindow: {
       if (!active) return notNow("window " + std::to_string(step.amount) + " was expected, but no window is open");

@@ -77,8 +77,14 @@ BOOL CheckRadioButton(HWND dialog, int firstId, int lastId, int checkId);
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 
-// Geometry: pixels; a screen of 1024 by 768, dialog units of 2 pixels each way.
+// Geometry: pixels, on the screen the desktop gives (kiv::ScreenMetrics).
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
+// Places of a top-level window in the stacking order: a topmost window stays
+// above every other that is not.
+inline const HWND HWND_TOP = nullptr;
+inline const HWND HWND_TOPMOST = reinterpret_cast<HWND>(-1);
+inline const HWND HWND_NOTOPMOST = reinterpret_cast<HWND>(-2);
+BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags);
 BOOL GetWindowRect(HWND hwnd, LPRECT rect);  // screen coordinates
 BOOL GetClientRect(HWND hwnd, LPRECT rect);
 BOOL ScreenToClient(HWND hwnd, POINT* point);

@@ -6,6 +6,7 @@
 #include <strings.h>
 #include <unordered_set>
 
+#include "Desktop.h"
 #include "MessageQueue.h"
 #include "StandardControls.h"
 #include "TextCase.h"
@@ -127,6 +128,17 @@ void setCreationHook(CreationHook hook, void* param) {
 }
 
 const std::vector<HWND>& topLevelWindows() { return topLevels; }
+
+std::vector<HWND> stackingOrder() {
+  std::vector<HWND> order = topLevels;
+  std::stable_partition(order.begin(), order.end(), [](HWND h) { return (h->exStyle & WS_EX_TOPMOST) == 0; });
+  return order;
+}
+
+RECT dialogPixels(int left, int top, int right, int bottom) {
+  const ScreenMetrics& s = desktop().screen();
+  return RECT{left * s.baseUnitX / 4, top * s.baseUnitY / 8, right * s.baseUnitX / 4, bottom * s.baseUnitY / 8};
+}
 
 namespace {
 HWND mainWindow = nullptr;
@@ -435,6 +447,24 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL) {
   return TRUE;
 }
 
+BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
+  WindowObject* w = window(hwnd);
+  if (!w) return FALSE;
+  if (!(flags & SWP_NOZORDER) && !w->isChild()) {
+    if (insertAfter == HWND_TOPMOST) w->exStyle |= WS_EX_TOPMOST;
+    else if (insertAfter == HWND_NOTOPMOST) w->exStyle &= ~WS_EX_TOPMOST;
+  }
+  if ((flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)) {
+    const RECT r = w->rect;
+    if (flags & SWP_NOMOVE) x = r.left, y = r.top;
+    if (flags & SWP_NOSIZE) width = r.right - r.left, height = r.bottom - r.top;
+    MoveWindow(hwnd, x, y, width, height, TRUE);
+  }
+  if (flags & SWP_HIDEWINDOW) ShowWindow(hwnd, SW_HIDE);
+  if (flags & SWP_SHOWWINDOW) ShowWindow(hwnd, (flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
+  return window(hwnd) ? TRUE : FALSE;
+}
+
 BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
   WindowObject* w = window(hwnd);
   if (!w || !rect) return FALSE;
@@ -473,20 +503,22 @@ BOOL ScreenToClient(HWND hwnd, POINT* point) {
 
 BOOL MapDialogRect(HWND, LPRECT rect) {
   if (!rect) return FALSE;
-  rect->left *= 2;
-  rect->right *= 2;
-  rect->top *= 2;
-  rect->bottom *= 2;
+  *rect = kiv::dialogPixels(rect->left, rect->top, rect->right, rect->bottom);
   return TRUE;
 }
 
-LONG GetDialogBaseUnits() { return MAKELONG(8, 16); }
+LONG GetDialogBaseUnits() {
+  const kiv::ScreenMetrics& s = kiv::desktop().screen();
+  return MAKELONG(s.baseUnitX, s.baseUnitY);
+}
 
 int GetSystemMetrics(int index) {
+  const kiv::ScreenMetrics& s = kiv::desktop().screen();
   switch (index) {
-    case SM_CXSCREEN: case SM_CXFULLSCREEN: return 1024;
-    case SM_CYSCREEN: return 768;
-    case SM_CYFULLSCREEN: return 768 - 19 - 28;  // less the caption bar and the task bar
+    case SM_CXSCREEN: return s.width;
+    case SM_CYSCREEN: return s.height;
+    case SM_CXFULLSCREEN: return s.workWidth;
+    case SM_CYFULLSCREEN: return s.workHeight;
     default: return 0;
   }
 }

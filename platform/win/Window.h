@@ -28,6 +28,9 @@ struct WindowObject {
   LONG_PTR userData = 0;
   LONG_PTR dialogResult = 0;  // DWLP_MSGRESULT of a dialog
   std::unique_ptr<ControlData> data;
+  // The picture files a bitmap button shows instead of its text: up, down,
+  // focused and disabled (empty where it has none).
+  std::vector<std::string> pictures;
 
   // The class-library object attached to this window, and how to release it
   // when the window goes (set for objects the library made on its own).
@@ -79,6 +82,11 @@ HWND getMainWindow();
 
 // Every top-level window alive, in the order they were last activated.
 const std::vector<HWND>& topLevelWindows();
+// The same from the bottom of the screen up: topmost windows above the rest.
+std::vector<HWND> stackingOrder();
+
+// A rectangle in dialog units in pixels, by the desktop's dialog base units.
+RECT dialogPixels(int left, int top, int right, int bottom);
 
 // The window text through the window's own procedure.
 std::string windowText(HWND hwnd);

@@ -19,6 +19,9 @@ namespace {
 
 constexpr int kMaxPatterns = 191;
 constexpr long kMaxSize = 2201;
+// A long text prints whole, going on over pages: its buffer holds what the
+// column can hold (the driver's TEXT), not the 2200 of other columns.
+constexpr long kMaxLongText = 65536;
 
 int nextNumber = 1;
 
@@ -72,9 +75,10 @@ bool VarInfo::GetDBFieldInfos(std::vector<VAR_INFO>& read) {
     QLB_SQL_TYPE type = Qlb_SQLType(catalogue.m_nDriverType, catalogue.m_lPrecision);
     if (type == 0) return false;
     long size = catalogue.m_lLength;
-    if (size < 0 || size > kMaxSize) {
-      if (type != SQL_LONGVARCHAR &&
-          Qlb_ModMsgOkCancel("iSize of field '%s.%s' is %ld and field is of type %s", tables.tableName[table],
+    if (type == SQL_LONGVARCHAR) {
+      if (size <= 0 || size > kMaxLongText) size = kMaxLongText;
+    } else if (size < 0 || size > kMaxSize) {
+      if (Qlb_ModMsgOkCancel("iSize of field '%s.%s' is %ld and field is of type %s", tables.tableName[table],
                              catalogue.m_strColumnName.c_str(), static_cast<int32_t>(size),
                              catalogue.m_strTypeName.c_str()) != QLB_RESP_OK)
         return false;

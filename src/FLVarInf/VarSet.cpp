@@ -59,7 +59,7 @@ bool VarSet::Open(VAR_INFO* vars, int count, SUM_INFO* sums, const char* from, c
   CString sql;
   BuildSelect(sql, from, false);
   m_strFilter = filter && *filter ? filter : "";
-  return Open(0, sql, useMultiRowFetch | userAllocMultiRowBuffers | noDirtyFieldCheck) != FALSE;
+  return Open(forwardOnly, sql, useMultiRowFetch | userAllocMultiRowBuffers | noDirtyFieldCheck) != FALSE;
 }
 
 BOOL VarSet::Open(UINT type, LPCTSTR sql, DWORD options) {

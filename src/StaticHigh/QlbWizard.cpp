@@ -230,6 +230,7 @@ INT_PTR QlbWizard::DoModal() {
 BOOL QlbWizard::OnInitDialog() {
   const BOOL ok = CPropertySheet::OnInitDialog();
   ShowHelpButton(!m_bHelpHidden);
+  if (m_bTopmost) ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   return ok;
 }
 

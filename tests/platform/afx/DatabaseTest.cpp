@@ -1,10 +1,11 @@
 // The class library's database classes over a real SQLite file: moves over
 // a result with deleted rows against a plain model, exceptions, bulk rows,
-// statement hook, SQL text helpers.
+// forward-only sets, statement hook, SQL text helpers.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -246,6 +247,81 @@ TEST_F(DatabaseTest, BulkRowsArriveRowsetByRowset) {
   EXPECT_FALSE(rs.CanUpdate());
   rs.Close();
   EXPECT_EQ(rs.numbers, nullptr) << "the arrays the set allocated are freed with it";
+}
+
+// A forward-only set over more rows than one fetch block holds: bound
+// fields, a long text read piecewise, and rowsets of bulk rows.
+TEST_F(DatabaseTest, ForwardOnlySetsFetchAsTheyMoveAndRunAgainFromTheFirst) {
+  const long n = 1000;
+  fill(static_cast<int>(n));
+  class Wide : public Numbers {
+   public:
+    using Numbers::Numbers;
+    void DoFieldExchange(CFieldExchange* pFX) override {
+      RFX_Long(pFX, "[Nr]", nr);
+      RFX_Text(pFX, "[Name]", name, 5000);
+    }
+  };
+  class Bulk : public CRecordset {
+   public:
+    using CRecordset::CRecordset;
+    CString GetDefaultSQL() override { return "[Zahlen]"; }
+    void DoBulkFieldExchange(CFieldExchange* pFX) override { RFX_Long_Bulk(pFX, "[Nr]", &numbers, &lengths); }
+    LONG* numbers = nullptr;
+    LONG* lengths = nullptr;
+  };
+  Numbers plain(&db);
+  Wide wide(&db);
+  Bulk bulk(&db);
+  bulk.SetRowsetSize(3);
+  struct Case {
+    const char* what;
+    CRecordset* set;
+    DWORD options;
+    std::function<std::vector<LONG>()> rows;  // the current rowset's numbers
+  };
+  const Case cases[] = {
+      {"fields", &plain, CRecordset::none, [&] { return std::vector<LONG>{plain.nr}; }},
+      {"long text", &wide, CRecordset::none, [&] { return std::vector<LONG>{wide.nr}; }},
+      {"bulk", &bulk, CRecordset::useMultiRowFetch,
+       [&] { return std::vector<LONG>(bulk.numbers, bulk.numbers + bulk.GetRowsFetched()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db.ExecuteSQL("DELETE FROM Zahlen WHERE Nr > 1000");
+    c.set->m_strSort = "Nr";
+    c.set->Open(CRecordset::forwardOnly, nullptr, c.options);
+    EXPECT_FALSE(c.set->CanUpdate());
+    auto walk = [&] {
+      std::vector<LONG> seen;
+      for (; !c.set->IsEOF(); c.set->MoveNext()) {
+        for (LONG nr : c.rows()) seen.push_back(nr);
+        if (seen.size() == 600) {
+          CRecordsetStatus status;
+          c.set->GetStatus(status);
+          EXPECT_FALSE(status.m_bRecordCountFinal) << "the rows after the current ones are not read yet";
+          EXPECT_LT(c.set->GetRecordCount(), n);
+        }
+      }
+      return seen;
+    };
+    std::vector<LONG> all(n);
+    for (long i = 0; i < n; ++i) all[static_cast<size_t>(i)] = i + 1;
+    EXPECT_EQ(walk(), all);
+    EXPECT_EQ(c.set->GetRecordCount(), n) << "every row seen";
+    EXPECT_FALSE(c.set->IsBOF());
+    EXPECT_THROW(c.set->MovePrev(), CDBException);
+    EXPECT_THROW(c.set->MoveLast(), CDBException);
+
+    db.ExecuteSQL("INSERT INTO Zahlen VALUES (1001, 'neu')");
+    c.set->MoveFirst();
+    all.push_back(1001);
+    EXPECT_EQ(walk(), all) << "the first row again runs the statement again";
+    c.set->MoveFirst();
+    c.set->MoveFirst();
+    EXPECT_EQ(c.rows().front(), 1) << "on the first row, the first row stays";
+    c.set->Close();
+  }
 }
 
 TEST_F(DatabaseTest, BulkTextsCutToTheirBufferEndOnAWholeCharacter) {

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "CBitmapButton.h"
+#include "ResourceChain.h"
 #include "kivtest/ScriptedRun.h"
+#include "kivtest/TempDir.h"
 #include "MessageQueue.h"
 #include "TestDialogs.h"
 #include "Window.h"
@@ -261,4 +264,53 @@ TEST(Dialog, InvalidFieldKeepsTheDialogOpenWithTheFocusOnIt) {
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(dialog.count, 25);
   run.desktop().finish();
+}
+
+namespace {
+
+// The head of a PNG file of that size, all the button reads of it.
+std::string pngHead(int width, int height) {
+  std::string head("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (int v : {width, height})
+    for (int shift : {24, 16, 8, 0}) head += static_cast<char>((v >> shift) & 0xFF);
+  return head;
+}
+
+}  // namespace
+
+TEST(BitmapButton, TakesItsPicturesByItsTextAndTheSizeOfTheUpPicture) {
+  kivtest::TempDir pictures;
+  for (const char* kind : {"u", "d", "f", "x"}) pictures.write(std::string("voll_") + kind + ".png", pngHead(40, 30));
+  pictures.write("halb_u.png", pngHead(20, 20));
+  kiv::setPictureFolder(pictures.prefix());
+  struct Case {
+    const char* text;
+    bool loaded;
+    std::vector<std::string> shown;
+    int width, height;  // the button's; 80 by 28 from the template when it keeps its size
+  } cases[] = {
+      {"Voll_", true, {"voll_u.png", "voll_d.png", "voll_f.png", "voll_x.png"}, 40, 30},
+      {"HALB_", false, {"halb_u.png", "", "", ""}, 80, 28},
+      {"Fehlt_", false, {"", "", "", ""}, 80, 28},
+      {"../voll_", false, {"", "", "", ""}, 80, 28},
+  };
+  for (const Case& c : cases) {
+    kivtest::ScriptedRun run("");
+    CDialog dialog(kTestDialog);
+    ASSERT_TRUE(dialog.Create(kTestDialog));
+    ::SetDlgItemText(dialog.m_hWnd, kStart, c.text);
+    CBitmapButton button;
+    EXPECT_EQ(button.AutoLoad(kStart, &dialog) != FALSE, c.loaded) << c.text;
+    std::vector<std::string> shown;
+    for (const std::string& file : kiv::window(button.m_hWnd)->pictures)
+      shown.push_back(file.empty() ? file : file.substr(pictures.prefix().size()));
+    EXPECT_EQ(shown, c.shown) << c.text;
+    RECT r{};
+    button.GetWindowRect(&r);
+    EXPECT_EQ(r.right - r.left, c.width) << c.text;
+    EXPECT_EQ(r.bottom - r.top, c.height) << c.text;
+    EXPECT_EQ(kiv::windowText(button.m_hWnd), c.text);
+    dialog.DestroyWindow();
+  }
+  kiv::setPictureFolder("");
 }

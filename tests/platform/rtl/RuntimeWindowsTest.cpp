@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "AppServices.h"
+#include "QlbAppWindows.h"
 #include "QlbDelay.h"
 #include "QlbDlg.h"
 #include "QlbListPop.h"
@@ -205,6 +206,26 @@ TEST(QlbAppModalLoop, RunsAModelessDialogUntilItIsEnded) {
   welcome.DestroyWindow();
   EXPECT_EQ(run.transcript().back(), "window-close id=9951 result=0");
   run.desktop().finish();
+}
+
+TEST(QlbAppInit, ARegisteredWindowGoesWithTheApplicationUntilItLeavesIt) {
+  HWND main = CreateWindowEx(0, "Static", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+  kiv::setMainWindow(main);
+  QlbDlg left(kFieldsDialog, nullptr, 0, 0), kept(kFieldsDialog, nullptr, 0, 0);
+  ASSERT_TRUE(left.Create(kFieldsDialog));
+  ASSERT_TRUE(kept.Create(kFieldsDialog));
+  EXPECT_TRUE(Qlb_AppInit(left.m_hWnd, -1));
+  EXPECT_TRUE(Qlb_AppInit(kept.m_hWnd, -1));
+  EXPECT_FALSE(Qlb_AppInit(GetDlgItem(kept.m_hWnd, IDOK), -1));  // a control is no window of its own
+  EXPECT_EQ(GetWindow(kept.m_hWnd, GW_OWNER), main);
+  Qlb_AppTerm(left.m_hWnd);
+  Qlb_AppTerm(nullptr);
+  EXPECT_EQ(GetWindow(left.m_hWnd, GW_OWNER), nullptr);
+  kiv::setMainWindow(nullptr);
+  DestroyWindow(main);
+  EXPECT_FALSE(IsWindow(kept.m_hWnd));
+  EXPECT_TRUE(IsWindow(left.m_hWnd));
+  left.DestroyWindow();
 }
 
 TEST(QlbWindowHelpers, MoveKeepsWhatIsUnchangedAndHiddenControlsTakeNoInput) {

@@ -54,6 +54,11 @@ TEST(ScriptFormat, RefusesWhatIsNoStepNamingTheLine) {
       {"kiv-script 1\nanswer yes nummer=23\n", 2, "s line 2: answer takes no nummer="},
       {"kiv-script 1\nclick 1 text=OK\n", 2, "s line 2: click takes no text="},
       {"kiv-script 1\nprinter cancel=no\n", 2, "s line 2: printer needs one of text=, index= or cancel=yes"},
+      {"kiv-script 1\nclick 1\nscreen width=800\n", 3, "s line 3: screen stands once, before the first step"},
+      {"kiv-script 1\nscreen\nscreen\n", 3, "s line 3: screen stands once, before the first step"},
+      {"kiv-script 1\nscreen depth=8\n", 2, "s line 2: screen takes no depth="},
+      {"kiv-script 1\nscreen width=0\n", 2, "s line 2: width= needs a number of pixels from 1"},
+      {"kiv-script 1\nscreen height=600 work-height=740\n", 2, "s line 2: the work area is larger than the screen"},
   };
   for (const Case& c : cases) {
     try {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "ScriptedDesktop.h"
+#include "Transcript.h"
+#include "Window.h"
 
 namespace {
 
@@ -100,4 +102,54 @@ TEST(ScriptedDesktop, ModifiersStepHoldsKeysUntilTheNextOne) {
   EXPECT_THROW(kiv::Script::parse("kiv-script 1\nmodifiers meta\n"), kiv::ScriptError);
   EXPECT_THROW(kiv::Script::parse("kiv-script 1\nmodifiers\n"), kiv::ScriptError);
   EXPECT_THROW(kiv::Script::parse("kiv-script 1\nfile cancel=no\n"), kiv::ScriptError);
+}
+
+TEST(ScriptedDesktop, ScreenLineFixesWhatTheProgramMeasures) {
+  struct Case {
+    const char* screen;
+    int metrics[4];  // SM_CXSCREEN, SM_CYSCREEN, SM_CXFULLSCREEN, SM_CYFULLSCREEN
+    LONG baseUnits;
+    RECT dialog;     // {10, 10, 50, 20} in dialog units
+  } cases[] = {
+      {"", {1024, 768, 1024, 721}, MAKELONG(8, 16), {20, 20, 100, 40}},
+      {"screen work-height=740\n", {1024, 768, 1024, 740}, MAKELONG(8, 16), {20, 20, 100, 40}},
+      {"screen width=800 height=600 work-width=800 work-height=580 base-x=6 base-y=12\n", {800, 600, 800, 580},
+       MAKELONG(6, 12), {15, 15, 75, 30}},
+  };
+  for (const Case& c : cases) {
+    kiv::ScriptedDesktop desktop = desktopFor(c.screen);
+    kiv::setDesktop(&desktop);
+    const int asked[] = {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                         GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN)};
+    const LONG baseUnits = GetDialogBaseUnits();
+    RECT r{10, 10, 50, 20};
+    MapDialogRect(nullptr, &r);
+    kiv::setDesktop(nullptr);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(asked[i], c.metrics[i]) << c.screen << " metric " << i;
+    EXPECT_EQ(baseUnits, c.baseUnits) << c.screen;
+    EXPECT_EQ(GetDialogBaseUnits(), MAKELONG(8, 16)) << "without the script's desktop";
+    EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}),
+              (std::vector<LONG>{c.dialog.left, c.dialog.top, c.dialog.right, c.dialog.bottom}))
+        << c.screen;
+  }
+}
+
+TEST(ScriptedDesktop, ShowPlaceWritesWhereTheActiveWindowIsAndWhetherItStaysOnTop) {
+  HWND w = CreateWindowEx(0, "Static", "", WS_POPUP | WS_VISIBLE, 30, 40, 200, 100, nullptr, nullptr, nullptr, nullptr);
+  kiv::Transcript::instance().clear();
+  kiv::ScriptedDesktop desktop = desktopFor("show-place\nshow-place\n");
+  desktop.poll(w);  // not while the program works
+  EXPECT_TRUE(kiv::Transcript::instance().lines().empty());
+  SetWindowPos(w, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_THROW(desktop.waitForInput(w), kiv::ScriptError);  // both taken, then the script has ended
+  SetWindowPos(w, HWND_NOTOPMOST, 5, 6, 0, 0, SWP_NOSIZE);
+  const std::vector<std::string> lines = kiv::Transcript::instance().lines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 2),
+            (std::vector<std::string>{"place id=0 x=30 y=40 width=200 height=100 topmost=yes",
+                                      "place id=0 x=30 y=40 width=200 height=100 topmost=yes"}));
+  RECT r{};
+  GetWindowRect(w, &r);
+  EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{5, 6, 205, 106}));
+  DestroyWindow(w);
 }

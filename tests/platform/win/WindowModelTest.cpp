@@ -77,6 +77,24 @@ TEST_F(WindowModel, DestroyingAWindowTakesItsChildrenAndOwnedWindows) {
   EXPECT_TRUE(kiv::topLevelWindows().empty());
 }
 
+TEST_F(WindowModel, ATopmostWindowStaysAboveTheOthersWithoutTakingTheActivation) {
+  HWND wizard = recordingWindow();
+  HWND other = recordingWindow();
+  ShowWindow(wizard, SW_SHOW);
+  ShowWindow(other, SW_SHOW);
+  ASSERT_EQ(kiv::stackingOrder(), (std::vector<HWND>{wizard, other}));
+  SetWindowPos(wizard, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  EXPECT_EQ(kiv::stackingOrder(), (std::vector<HWND>{other, wizard}));
+  EXPECT_EQ(GetActiveWindow(), other);
+  SetActiveWindow(wizard);
+  SetActiveWindow(other);
+  EXPECT_EQ(kiv::stackingOrder(), (std::vector<HWND>{other, wizard}));
+  SetWindowPos(wizard, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(kiv::stackingOrder(), (std::vector<HWND>{wizard, other}));
+  DestroyWindow(wizard);
+  DestroyWindow(other);
+}
+
 TEST_F(WindowModel, TypedTextKeepsToTheFieldsLimitInCharacters) {
   HWND owner = CreateWindowEx(0, "Recorder", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
   struct Case {

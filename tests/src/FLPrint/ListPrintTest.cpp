@@ -21,7 +21,14 @@ kivtest::Fragment printList(const std::string& entry) {
   return {"print " + entry,
           {"expect-window 30123", "select 1000 text=" + entry, "click 1", "expect-window 64200", "click 1"}};
 }
-const kivtest::Fragment closeDialog{"close the dialog", {"click 2"}};
+size_t occurrences(const std::string& text, const std::string& word) {
+  size_t n = 0;
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size())) ++n;
+  return n;
+}
+
+// The selection takes input again once the print (and its progress box) is over.
+const kivtest::Fragment closeDialog{"close the dialog", {"expect-window 30123", "click 2"}};
 
 class ListPrint : public ::testing::Test {
  protected:
@@ -109,8 +116,11 @@ TEST_F(ListPrint, PreviewAndFileOutput) {
   kivtest::RunResult preview = run({{"preview", {"expect-window 30123", "select 81 index=0"}}, printList("Kunden"),
                                     closeDialog});
   ASSERT_EQ(preview.status, 0) << preview;
-  EXPECT_THAT(preview.lines, Contains(HasSubstr("preview path=" + output("Vorschau_Kunden-1.pdf") + " pages=1")));
-  EXPECT_THAT(kivtest::pdfText(output("Vorschau_Kunden-1.pdf")), HasSubstr("Architekturbüro Hahn"));
+  std::string shown = kivtest::pdfText(output("Vorschau_Kunden-1.pdf"));
+  // pdftotext ends each page with a form feed.
+  std::string pages = std::to_string(occurrences(shown, "\f"));
+  EXPECT_THAT(preview.lines, Contains("preview path=" + output("Vorschau_Kunden-1.pdf") + " pages=" + pages));
+  EXPECT_THAT(shown, HasSubstr("Architekturbüro Hahn"));
   // The work copy of the preview is gone with the job.
   EXPECT_FALSE(std::filesystem::exists(demo.folder() + "/work/Kunden.pdf"));
 
@@ -142,6 +152,57 @@ TEST_F(ListPrint, CancelledOptionsWriteNothingAndCopiesPrintAgain) {
   ASSERT_EQ(two.status, 0) << two;
   EXPECT_TRUE(std::filesystem::exists(output("Kunden-1.pdf")));
   EXPECT_TRUE(std::filesystem::exists(output("Kunden-2.pdf")));
+}
+
+}  // namespace
+
+namespace {
+
+// The architects' office has a note of 5,000 characters (44 notes of the
+// same pattern) in a column that goes on over pages.
+TEST_F(ListPrint, ALongNoteGoesOnOverPagesWithTheOtherColumnsEmpty) {
+  kivtest::RunResult r = run({printList("Kunden"), closeDialog});
+  ASSERT_EQ(r.status, 0) << r;
+  std::string text = kivtest::pdfText(output("Kunden-1.pdf"));
+  EXPECT_GE(occurrences(text, "\f"), 2u) << "the note takes more than two pages";
+  // All of it, each piece once: nothing lost or repeated where a page ends.
+  EXPECT_EQ(occurrences(text, "Gesprächsnotiz"), 44u) << text;
+  EXPECT_EQ(occurrences(text, "Wiedervorlage"), 43u);
+  EXPECT_EQ(occurrences(text, "Geschäftsleitung"), 44u);
+  EXPECT_THAT(text, HasSubstr("Absprachen."));
+  // The pages it goes on over show the note alone.
+  EXPECT_EQ(occurrences(text, "Architekturbüro"), 1u);
+  EXPECT_EQ(occurrences(text, "100001"), 1u);
+  EXPECT_THAT(text, HasSubstr("Zimmer 12."));
+  EXPECT_THAT(text, HasSubstr("Rückfragen"));
+}
+
+// The engine's progress box: its cancel button drops the document, so
+// neither the printer nor the file gets half a list.
+TEST_F(ListPrint, TheProgressBoxCancelledLeavesNoDocument) {
+  const kivtest::Fragment cancelBox{"cancel the print", {"expect-window 64201", "click 2"}};
+  struct Case {
+    const char* what;
+    kivtest::Script script;
+    std::string file;
+  };
+  const Case cases[] = {
+      {"printer", {printList("Kunden"), cancelBox, closeDialog}, output("Kunden-1.pdf")},
+      {"file",
+       {{"file", {"expect-window 30123", "select 81 index=2"}}, printList("Kunden"),
+        {"the file to write", {"file path=Kundenliste.pdf"}}, cancelBox, closeDialog},
+       output("Kundenliste.pdf")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kivtest::RunResult r = run(c.script);
+    ASSERT_EQ(r.status, 0) << r;
+    EXPECT_THAT(r.lines, Contains(HasSubstr("window-open id=64201 caption=")));
+    EXPECT_THAT(r.lines, Contains(HasSubstr("module-end id=1011")));
+    EXPECT_THAT(r.lines, Not(Contains(HasSubstr("print printer="))));
+    EXPECT_THAT(r.lines, Not(Contains(HasSubstr("file-written"))));
+    EXPECT_FALSE(std::filesystem::exists(c.file));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#include "DbfTable.h"
+#include "ForeignTable.h"
+
+namespace kiv::dbexchange {
+
+namespace {
+
+constexpr const char* kNotHere = "diese Datenbankart kann in dieser Version nicht gelesen oder geschrieben werden";
+
+// By the index of the kind list: Access, Paradox 3.x to 5.x, dBase III to V,
+// FoxPro 2.0 to 3.0, ODBC.
+const ForeignKind kKinds[] = {
+    {"Access", false, nullptr, nullptr, kNotHere},
+    {"Paradox", true, nullptr, nullptr, kNotHere},
+    {"Paradox", true, nullptr, nullptr, kNotHere},
+    {"Paradox", true, nullptr, nullptr, kNotHere},
+    {"dBase", true, readDbf, writeDbf, nullptr},
+    {"dBase", true, readDbf, writeDbf, nullptr},
+    {"dBase", true, readDbf, writeDbf, nullptr},
+    {"FoxPro", true, readDbf, writeDbf, nullptr},
+    {"FoxPro", true, readDbf, writeDbf, nullptr},
+    {"FoxPro", true, readDbf, writeDbf, nullptr},
+    {"FoxPro", true, readDbf, writeDbf, nullptr},
+    {"ODBC", false, nullptr, nullptr, kNotHere},
+};
+
+}  // namespace
+
+const ForeignKind* foreignKind(int index) {
+  return index >= 0 && index < static_cast<int>(std::size(kKinds)) ? &kKinds[index] : nullptr;
+}
+
+ForeignError foreignError(const ForeignRequest& request, const std::string& what, long row) {
+  return ForeignError("Datei " + request.file + ", Tabelle " + request.table +
+                      (row ? ", Zeile " + std::to_string(row) : "") + ": " + what + ".");
+}
+
+}  // namespace kiv::dbexchange

@@ -1,0 +1,44 @@
+#include "TextCode.h"
+
+#include <cerrno>
+
+#include "ForeignTable.h"
+
+namespace kiv::dbexchange {
+
+TextCode::TextCode(const std::string& codePage, Direction direction) : codePage_(codePage) {
+  cd_ = direction == toUtf8 ? iconv_open("UTF-8", codePage.c_str()) : iconv_open(codePage.c_str(), "UTF-8");
+  if (cd_ == reinterpret_cast<iconv_t>(-1))
+    throw ForeignError("Die Codepage \"" + codePage + "\" ist unbekannt.");
+}
+
+TextCode::~TextCode() { iconv_close(cd_); }
+
+bool TextCode::convert(std::string_view in, std::string& out) {
+  out.clear();
+  iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+  char* source = const_cast<char*>(in.data());
+  size_t left = in.size();
+  char buffer[256];
+  while (left > 0) {
+    char* target = buffer;
+    size_t room = sizeof buffer;
+    size_t done = iconv(cd_, &source, &left, &target, &room);
+    out.append(buffer, target - buffer);
+    if (done == static_cast<size_t>(-1) && errno != E2BIG) return false;
+  }
+  char* target = buffer;
+  size_t room = sizeof buffer;
+  if (iconv(cd_, nullptr, nullptr, &target, &room) == static_cast<size_t>(-1)) return false;
+  out.append(buffer, target - buffer);
+  return true;
+}
+
+size_t utf8Characters(std::string_view text) {
+  size_t count = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++count;
+  return count;
+}
+
+}  // namespace kiv::dbexchange

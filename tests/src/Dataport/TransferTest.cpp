@@ -1,0 +1,257 @@
+// The transfer of the import and export controls on a real company database
+// through kivhost: dBase files of customers imported (added, replaced,
+// umlauts), suppliers exported and read back, and bad input refused with
+// the file, table and row named and the database unchanged.
+#include <shapefil.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kivtest/kivtest.h"
+
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+namespace {
+
+struct Field {
+  const char* name;
+  char type;
+  int width;
+  int decimals;
+};
+
+// A dBase file as another program writes it: the values are the file's own
+// bytes, in the code page of the language driver byte.
+void dbfDatei(const std::string& path, int sprachtreiber, const std::vector<Field>& fields,
+              const std::vector<std::vector<std::string>>& rows, const std::vector<int>& geloescht = {}) {
+  // shapelib names what it creates *.dbf
+  std::string created = path + ".dbf";
+  DBFHandle dbf = DBFCreateEx(created.c_str(), ("LDID/" + std::to_string(sprachtreiber)).c_str());
+  ASSERT_NE(dbf, nullptr) << path;
+  for (const Field& f : fields) DBFAddNativeFieldType(dbf, f.name, f.type, f.width, f.decimals);
+  for (size_t r = 0; r < rows.size(); ++r) {
+    for (size_t c = 0; c < fields.size(); ++c) {
+      int row = static_cast<int>(r), field = static_cast<int>(c);
+      const std::string& value = rows[r][c];
+      if (value.empty())
+        DBFWriteNULLAttribute(dbf, row, field);
+      else if (fields[c].type == 'N')
+        DBFWriteDoubleAttribute(dbf, row, field, std::stod(value));
+      else
+        DBFWriteStringAttribute(dbf, row, field, value.c_str());
+    }
+  }
+  for (int row : geloescht) DBFMarkRecordDeleted(dbf, row, TRUE);
+  DBFClose(dbf);
+  std::filesystem::rename(created, path);
+}
+
+// The rows of a dBase file, values as the file holds them, joined by '|'.
+std::vector<std::string> dbfZeilen(const std::string& path) {
+  std::vector<std::string> rows;
+  DBFHandle dbf = DBFOpen(path.c_str(), "rb");
+  if (!dbf) return {"nicht lesbar"};
+  for (int r = 0; r < DBFGetRecordCount(dbf); ++r) {
+    std::string row;
+    for (int c = 0; c < DBFGetFieldCount(dbf); ++c)
+      row += (c ? "|" : "") + std::string(DBFIsAttributeNULL(dbf, r, c) ? "" : DBFReadStringAttribute(dbf, r, c));
+    rows.push_back(row);
+  }
+  DBFClose(dbf);
+  return rows;
+}
+
+const std::vector<Field> kKundenFelder = {{"KUNDNR", 'N', 8, 0}, {"NAME1", 'C', 40, 0}, {"ORT", 'C', 30, 0},
+                                          {"PLZ", 'C', 12, 0},   {"KREDIT", 'N', 12, 2}};
+
+// CP850: ü 0x81, ö 0x94, ß 0xE1, Ä 0x8E.
+const std::vector<std::vector<std::string>> kKundenZeilen = {
+    {"10001", "M\x81ller & S\x94hne", "K\x94ln", "50667", "2500.50"},
+    {"10002", "Wei\xE1 KG", "\x8E" "ttlingen", "79999", ""},
+    {"10003", "Brandt", "Bonn", "53111", "0"},
+};
+
+std::string definition(const std::string& modus) {
+  return "; customers of the old program\n"
+         "[KUNDEN]\n"
+         "Tabelle = Kunden\n"
+         "Modus = " + modus + "\n"
+         "Spalte = KUNDNR, Nr\n"
+         "Spalte = NAME1, Name1\n"
+         "Spalte = ORT, Ort\n"
+         "Spalte = PLZ, PLZ\n"
+         "Spalte = KREDIT, Kreditlimit\n";
+}
+
+class Transfer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    firma.sql("INSERT INTO Kunden (Nr, Name1, Ort, PLZ, Kreditlimit) VALUES (10001, 'Alt GmbH', 'Bonn', '53113', 100);");
+    einstellungen = kivtest::readFile(firma.folder() + "/user.ini");
+  }
+
+  // The run of the direction with the kind and file stored as the dialog
+  // keeps them, answering the report.
+  kivtest::RunResult lauf(bool import, int art, const std::string& datei) {
+    std::string section = import ? "DatenImport" : "DatenExport";
+    kivtest::writeFile(firma.folder() + "/user.ini", einstellungen + "\n[" + section + "]\nTyp=" + std::to_string(art) +
+                                                         "\nDatenquelle=" + datei + "\n");
+    return kivtest::ModuleRun(firma, import ? 10202 : 10203)
+        .script({kivtest::fragment("run the transfer", "answer yes number=0\nclick 1\nanswer ok\nclick 2")})
+        .run();
+  }
+
+  kivtest::RunResult importiere(const std::string& definitionen, const std::string& datei, int art = 5) {
+    kivtest::writeFile(firma.folder() + "/DBImport.ini", definitionen);
+    return lauf(true, art, datei);
+  }
+
+  std::vector<std::string> kunden() {
+    return firma.rows("SELECT Nr, Name1, Ort, PLZ, coalesce(Kreditlimit, 'NULL') FROM Kunden ORDER BY Nr");
+  }
+
+  kivtest::Company firma;
+  kivtest::TempDir temp;
+  std::string einstellungen;
+};
+
+}  // namespace
+
+// Rows are added, an existing key is replaced or, adding only, rejected with
+// its reason; the umlauts of the code page the file declares arrive right.
+TEST_F(Transfer, CustomersFromADBaseFile) {
+  struct Case {
+    const char* modus;
+    int art;
+    std::vector<std::string> kunden;
+    const char* report;
+  } cases[] = {
+      {"ersetzen", 5,
+       {"10001 Müller & Söhne Köln 50667 2500.5", "10002 Weiß KG Ättlingen 79999 NULL", "10003 Brandt Bonn 53111 0"},
+       "KUNDEN nach Kunden: 3 gelesen, 2 hinzugefügt, 1 ersetzt, 0 abgewiesen"},
+      {"hinzufügen", 8,
+       {"10001 Alt GmbH Bonn 53113 100", "10002 Weiß KG Ättlingen 79999 NULL", "10003 Brandt Bonn 53111 0"},
+       "KUNDEN nach Kunden: 3 gelesen, 2 hinzugefügt, 0 ersetzt, 1 abgewiesen\\n  Zeile 1: der Schlüssel Nr = 10001"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.modus);
+    firma.sql("DELETE FROM Kunden WHERE Nr > 10001; UPDATE Kunden SET Name1 = 'Alt GmbH', Ort = 'Bonn', PLZ = '53113', "
+              "Kreditlimit = 100;");
+    std::string datei = temp / "KUNDEN.DBF";
+    // a row deleted in the file is no row of the table
+    auto zeilen = kKundenZeilen;
+    zeilen.push_back({"10009", "Gel\x94scht", "", "", ""});
+    dbfDatei(datei, 0x02, kKundenFelder, zeilen, {3});
+    auto r = importiere(definition(c.modus), datei, c.art);
+    ASSERT_EQ(r.status, 0) << r;
+    EXPECT_THAT(kunden(), ::testing::ElementsAreArray(c.kunden));
+    EXPECT_THAT(r.lines, Contains(AllOf(HasSubstr("msgbox"), HasSubstr(c.report)))) << r;
+    EXPECT_THAT(r.lines, Contains(AllOf(HasSubstr("data-exchange direction=import kind=" + std::to_string(c.art)),
+                                        HasSubstr("result=done"))))
+        << r;
+  }
+}
+
+// Bad input is refused whole: the message names the file, the table and
+// the row (or the line of the definitions), and no customer changes.
+TEST_F(Transfer, BadInputChangesNothing) {
+  std::string datei = temp / "KUNDEN.DBF";
+  auto gut = [&] { dbfDatei(datei, 0x02, kKundenFelder, kKundenZeilen); };
+  auto abschneiden = [&](uintmax_t bytes) {
+    gut();
+    std::filesystem::resize_file(datei, std::filesystem::file_size(datei) - bytes);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string definitionen;
+    std::vector<std::string> message;
+  } cases[] = {
+      {"cut off in the last row", [&] { abschneiden(20); }, definition("ersetzen"),
+       {"Datei " + datei, "Tabelle KUNDEN, Zeile 3", "abgeschnitten"}},
+      {"a header whose row length is not that of its columns",
+       [&] {
+         gut();
+         std::string bytes = kivtest::readFile(datei);
+         bytes[10] = 50, bytes[11] = 0;
+         kivtest::writeFile(datei, bytes);
+       },
+       definition("ersetzen"), {"Datei " + datei, "Tabelle KUNDEN", "beschädigt"}},
+      {"a value longer than the company column",
+       [&] {
+         auto zeilen = kKundenZeilen;
+         zeilen[1][3] = "D-79999-1234";
+         dbfDatei(datei, 0x02, kKundenFelder, zeilen);
+       },
+       definition("ersetzen"), {"Datei " + datei, "Tabelle KUNDEN, Zeile 2", "Spalte PLZ", "höchstens 10"}},
+      {"a key twice in the file",
+       [&] {
+         auto zeilen = kKundenZeilen;
+         zeilen[2][0] = "10001";
+         dbfDatei(datei, 0x02, kKundenFelder, zeilen);
+       },
+       definition("hinzufügen"), {"Tabelle KUNDEN, Zeile 3", "Nr = 10001", "schon in Zeile 1"}},
+      {"a file that is not there", [&] { std::filesystem::remove(datei); }, definition("ersetzen"),
+       {"Datei " + datei, "kann nicht geöffnet werden"}},
+      {"a column the file does not have", gut, definition("ersetzen") + "Spalte = TELEFON, Telefon1\n",
+       {"Tabelle KUNDEN", "die Spalte TELEFON gibt es nicht"}},
+      {"an unknown key in the definitions", gut, definition("ersetzen") + "Feld = X, Y\n",
+       {"DBImport.ini, Zeile 10", "Feld"}},
+      {"a company column that is not there", gut, definition("ersetzen") + "Spalte = TEL, Stadt\n",
+       {"DBImport.ini, Tabelle KUNDEN", "keine Spalte"}},
+      {"no section for the file's table", gut, "[KUNDEN2]\nTabelle = Kunden\nSpalte = KUNDNR, Nr\n",
+       {"beschreibt die Tabelle KUNDEN nicht"}},
+  };
+  std::vector<std::string> vorher = kunden();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    auto r = importiere(c.definitionen, datei);
+    ASSERT_EQ(r.status, 0) << r;
+    for (const std::string& part : c.message)
+      EXPECT_THAT(r.lines, Contains(AllOf(HasSubstr("msgbox"), HasSubstr("keine Daten übernommen"), HasSubstr(part))))
+          << r;
+    EXPECT_THAT(r.lines, Contains(HasSubstr("result=failed"))) << r;
+    EXPECT_EQ(kunden(), vorher);
+  }
+}
+
+// The suppliers written to a new dBase file in the code page the
+// definitions name, read back equal; an export that fails leaves the file
+// of the last one as it was and nothing beside it.
+TEST_F(Transfer, SuppliersToADBaseFile) {
+  firma.sql(
+      "INSERT INTO Lieferanten (Nr, Name1, Ort, LandNr, Kreditlimit) VALUES "
+      "(70001, 'Gärtner & Söhne', 'Göttingen', 1, 1500.25), (70002, 'Straßenbau Weiß', NULL, 0, 0);");
+  kivtest::writeFile(firma.folder() + "/DBExport.ini",
+                     "[LIEFER]\nTabelle = Lieferanten\nCodepage = 850\nSpalte = NR, Nr\nSpalte = NAME1, Name1\n"
+                     "Spalte = ORT, Ort\nSpalte = LAND, LandNr\nSpalte = KREDIT, Kreditlimit\n");
+  std::string datei = temp / "LIEFER.DBF";
+  auto r = lauf(false, 4, datei);
+  ASSERT_EQ(r.status, 0) << r;
+  EXPECT_THAT(dbfZeilen(datei), ElementsAre("70001|G\x84rtner & S\x94hne|G\x94ttingen|1|1500.2500",
+                                            "70002|Stra\xE1" "enbau Wei\xE1||0|0.0000"));
+  EXPECT_EQ(kivtest::readFile(datei)[29], '\x02');
+  EXPECT_THAT(r.lines, Contains(HasSubstr("Lieferanten nach LIEFER: 2 Zeilen geschrieben"))) << r;
+  EXPECT_THAT(r.lines, Contains("file-written path=" + datei)) << r;
+
+  std::string vorher = kivtest::readFile(datei);
+  firma.sql("INSERT INTO Lieferanten (Nr, Name1) VALUES (70003, 'Preis in €');");
+  auto failed = lauf(false, 4, datei);
+  ASSERT_EQ(failed.status, 0) << failed;
+  EXPECT_THAT(failed.lines, Contains(AllOf(HasSubstr("keine Datei geschrieben"), HasSubstr("Tabelle LIEFER, Zeile 3"),
+                                           HasSubstr("CP850"))))
+      << failed;
+  EXPECT_EQ(kivtest::readFile(datei), vorher);
+  std::vector<std::string> daneben;
+  for (const auto& entry : std::filesystem::directory_iterator(temp.prefix()))
+    daneben.push_back(entry.path().filename().string());
+  EXPECT_THAT(daneben, ElementsAre("LIEFER.DBF"));
+}
