@@ -115,10 +115,9 @@ void CompanyFolder::provideForms(const std::string& programFolder) const {
   }
 }
 
-void CompanyFolder::copyIn(const std::string& source) const {
+void CompanyFolder::provideDemoFiles(const std::string& programFolder) const {
   std::error_code error;
-  if (!fs::is_directory(source, error)) return;
-  fs::copy(source, path_, fs::copy_options::recursive, error);
+  fs::copy(fs::path(programFolder) / "data" / "demo" / "Firmenordner", path_, fs::copy_options::recursive, error);
   if (error)
     throw HostError(exitFailed, "Die Dateien der Demo-Firma können nicht angelegt werden: " + error.message() + ".");
 }

@@ -19,9 +19,10 @@ class CompanyFolder {
   // Copies the program's form files (data/forms) that the company lacks;
   // a file the company has stays as it is, since it keeps the print offset.
   void provideForms(const std::string& programFolder) const;
-  // Copies the files and folders of `source` into the company folder, for
-  // the demo company's files of outside programs (data/demo/Firmenordner).
-  void copyIn(const std::string& source) const;
+  // The files the demo company brings in its folder (data/demo/Firmenordner):
+  // the definitions of the database import and export and a foreign file
+  // to import.
+  void provideDemoFiles(const std::string& programFolder) const;
 
   const std::string& path() const { return path_; }  // absolute, ending in '/'
   std::string database() const { return path_ + "kiv.db"; }

@@ -100,9 +100,9 @@ int commandInit(const std::vector<std::string>& words) {
     if (demo) {
       AppSettings::appendDemoSettings(building.appIni(), kiv::programFolder() + "data/demo");
       AppSettings::appendDemoSettings(building.userIni(), kiv::programFolder() + "data/demo", ".user");
-      building.copyIn(kiv::programFolder() + "data/demo/Firmenordner");
       // The demo's evaluations carry the name of its company, not of its folder.
       QlbIni(building.appIni().c_str(), "Datenbank").WriteStr("Name", "Lindner Bürotechnik");
+      building.provideDemoFiles(kiv::programFolder());
     }
     std::string connect = AppSettings::read(building.appIni()).connectString(building.path());
     if (!kiv::db::createCompanyDatabase(connect, demo, error, kiv::programFolder() + "data"))

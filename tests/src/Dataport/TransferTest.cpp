@@ -90,6 +90,18 @@ std::string definition(const std::string& modus) {
          "Spalte = KREDIT, Kreditlimit\n";
 }
 
+// The run of the direction with the kind and file stored as the dialog
+// keeps them (over the settings the company had), answering the report.
+kivtest::RunResult lauf(kivtest::Company& firma, const std::string& einstellungen, bool import, int art,
+                        const std::string& datei) {
+  std::string section = import ? "DatenImport" : "DatenExport";
+  kivtest::writeFile(firma.folder() + "/user.ini", einstellungen + "\n[" + section + "]\nTyp=" + std::to_string(art) +
+                                                       "\nDatenquelle=" + datei + "\n");
+  return kivtest::ModuleRun(firma, import ? 10202 : 10203)
+      .script({kivtest::fragment("run the transfer", "answer yes number=0\nclick 1\nanswer ok\nclick 2")})
+      .run();
+}
+
 class Transfer : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -97,15 +109,8 @@ class Transfer : public ::testing::Test {
     einstellungen = kivtest::readFile(firma.folder() + "/user.ini");
   }
 
-  // The run of the direction with the kind and file stored as the dialog
-  // keeps them, answering the report.
   kivtest::RunResult lauf(bool import, int art, const std::string& datei) {
-    std::string section = import ? "DatenImport" : "DatenExport";
-    kivtest::writeFile(firma.folder() + "/user.ini", einstellungen + "\n[" + section + "]\nTyp=" + std::to_string(art) +
-                                                         "\nDatenquelle=" + datei + "\n");
-    return kivtest::ModuleRun(firma, import ? 10202 : 10203)
-        .script({kivtest::fragment("run the transfer", "answer yes number=0\nclick 1\nanswer ok\nclick 2")})
-        .run();
+    return ::lauf(firma, einstellungen, import, art, datei);
   }
 
   kivtest::RunResult importiere(const std::string& definitionen, const std::string& datei, int art = 5) {
@@ -254,4 +259,30 @@ TEST_F(Transfer, SuppliersToADBaseFile) {
   for (const auto& entry : std::filesystem::directory_iterator(temp.prefix()))
     daneben.push_back(entry.path().filename().string());
   EXPECT_THAT(daneben, ElementsAre("LIEFER.DBF"));
+}
+
+// The demo company brings its definitions and a dBase file of customers:
+// two customers are added and the new address of one replaces the old; its
+// suppliers go to a dBase file in the code page its definitions name.
+TEST(DataportDemo, ImportAndExportOnTheDemoCompany) {
+  kivtest::Company demo(kivtest::Company::demo);
+  std::string einstellungen = kivtest::readFile(demo.folder() + "/user.ini");
+  auto r = lauf(demo, einstellungen, true, 4, demo.folder() + "/Fremddaten/KUNDEN.DBF");
+  ASSERT_EQ(r.status, 0) << r;
+  EXPECT_THAT(r.lines, Contains(HasSubstr("KUNDEN nach Kunden: 3 gelesen, 2 hinzugefügt, 1 ersetzt, 0 abgewiesen"))) << r;
+  EXPECT_THAT(demo.rows("SELECT Nr, Name1, Strasse, Ort, Vorwahl, Kreditlimit FROM Kunden WHERE Nr IN (100005, 100009, "
+                        "100010) ORDER BY Nr"),
+              ElementsAre("100005 Jana Köhler Wilhelmshöher Allee 19 Kassel 0561 1500", "100009 Großküchen Brückner GmbH "
+                          "Äußere Straße 7 Kaufungen NULL 7500", "100010 Jörg Weiß Südring 12 Göttingen NULL 500"));
+
+  kivtest::TempDir temp;
+  std::string datei = temp / "LIEFER.DBF";
+  auto exp = lauf(demo, einstellungen, false, 10, datei);
+  ASSERT_EQ(exp.status, 0) << exp;
+  EXPECT_THAT(exp.lines, Contains(HasSubstr("Lieferanten nach LIEFER: 6 Zeilen geschrieben"))) << exp;
+  std::vector<std::string> zeilen = dbfZeilen(datei);
+  ASSERT_EQ(zeilen.size(), 6u);
+  // CP1250: ó 0xF3, ł 0xB3
+  EXPECT_THAT(zeilen[4], HasSubstr("|ul. D\xB3uga 17|"));
+  EXPECT_THAT(zeilen[4], HasSubstr("|Krak\xF3w|"));
 }

@@ -149,7 +149,7 @@ TEST(PayinImport, ACancelOrClosingTheWindowRollsBackAndKeepsEveryLineWithTheCorr
     firma.buchungsdatei({kMueller, kFehlt, kSozial});
     kivtest::Fragment unterbrechen = std::string(wie) == "cancel"
                                          ? kivtest::Fragment{"cancel the import", {"expect-window 64100", "click 2"}}
-                                         : kivtest::Fragment{"close the window", {"close window=11101"}};
+                                         : kivtest::Fragment{"close the window", {"close caption=\"Lohnbuchungen übernehmen\""}};
     std::vector<kivtest::Fragment> danach;
     if (std::string(wie) == "cancel") danach = {fensterOffen, schliessen};
     kivtest::Script script{antwort(6), fensterOffen,
