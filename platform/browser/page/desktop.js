@@ -100,8 +100,23 @@ function drawButton(win, c) {
   } });
   e.className = 'control ' + (c.kind === 'default' ? 'default' : 'button');
   e.dataset.win = win; e.dataset.id = c.id;
-  labelled(e, c.text);
+  if (c.picture) pictured(e, c.picture, c.text);
+  else labelled(e, c.text);
   return e;
+}
+
+// A bitmap button or an icon shows its picture; its text names it for a reader.
+function pictured(element, picture, text) {
+  element.classList.add('picture');
+  let img = element.querySelector('img');
+  if (!img) {
+    element.textContent = '';
+    img = document.createElement('img');
+    element.appendChild(img);
+  }
+  const src = '/picture/' + encodeURIComponent(picture);
+  if (img.getAttribute('src') !== src) img.setAttribute('src', src);
+  img.alt = text;
 }
 
 function drawCheck(win, c) {
@@ -246,10 +261,15 @@ function drawControl(win, c) {
       e.className = 'control group';
       labelled(e.firstChild, c.text);
       break;
+    case 'pane':
+      e = element(c.handle, { kind: 'pane', create: () => document.createElement('div') });
+      e.className = 'control pane';
+      break;
     case 'static':
       e = element(c.handle, { kind: 'static', create: () => document.createElement('div') });
       e.className = 'control static';
-      labelled(e, c.text);
+      if (c.picture) pictured(e, c.picture, c.text);
+      else labelled(e, c.text);
       break;
     default:
       // Shown, not skipped: the person sees that something is there.
@@ -303,6 +323,10 @@ function drawWindow(w, z) {
 
 function drawBox(box) {
   const overlay = document.getElementById('overlay');
+  // An editor that is open keeps what the person typed.
+  const editing = box && box.kind === 'edit' ? box.path : '';
+  if (editing && overlay.dataset.editing === editing) return;
+  overlay.dataset.editing = editing;
   overlay.textContent = '';
   overlay.hidden = !box;
   if (!box) return;
@@ -311,7 +335,7 @@ function drawBox(box) {
   d.setAttribute('role', 'dialog');
   const title = document.createElement('div');
   title.className = 'title';
-  title.textContent = box.kind === 'printer' ? 'Drucker wählen' : (box.title || 'Hinweis');
+  title.textContent = box.kind === 'printer' ? 'Drucker wählen' : box.kind === 'edit' ? 'Bearbeiten: ' + box.path : (box.title || 'Hinweis');
   const body = document.createElement('div');
   body.className = 'body';
   const buttons = document.createElement('div');
@@ -325,13 +349,21 @@ function drawBox(box) {
     body.appendChild(list);
     add('OK', () => send({ type: 'printer', index: list.selectedIndex }));
     add('Abbrechen', () => send({ type: 'printer', index: -1 }));
+  } else if (box.kind === 'edit') {
+    const area = document.createElement('textarea');
+    area.value = box.text;
+    area.spellcheck = false;
+    body.appendChild(area);
+    add('Speichern', () => send({ type: 'edit', save: true, text: area.value }));
+    add('Abbrechen', () => send({ type: 'edit', save: false }));
+    d.classList.add('editor');
   } else {
     body.textContent = box.text;
     for (const [answer, text] of buttonsOf[box.buttons] || buttonsOf.ok) add(text, () => send({ type: 'answer', answer }));
   }
   d.appendChild(title); d.appendChild(body); d.appendChild(buttons);
   overlay.appendChild(d);
-  buttons.firstChild.focus();
+  (body.querySelector('textarea') || buttons.firstChild).focus();
 }
 
 function render() {
