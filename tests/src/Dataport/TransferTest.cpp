@@ -53,6 +53,19 @@ void dbfDatei(const std::string& path, int sprachtreiber, const std::vector<Fiel
   std::filesystem::rename(created, path);
 }
 
+// The same table in the layout FoxPro 3.0 writes: its own version byte and
+// the 263 bytes of the database link after the column descriptions.
+void alsFoxPro3(const std::string& path) {
+  std::string bytes = kivtest::readFile(path);
+  int header = static_cast<unsigned char>(bytes[8]) | static_cast<unsigned char>(bytes[9]) << 8;
+  bytes.insert(static_cast<size_t>(header), std::string(263, '\0'));
+  header += 263;
+  bytes[0] = '\x30';
+  bytes[8] = static_cast<char>(header & 0xFF);
+  bytes[9] = static_cast<char>(header >> 8);
+  kivtest::writeFile(path, bytes);
+}
+
 // The rows of a dBase file, values as the file holds them, joined by '|'.
 std::vector<std::string> dbfZeilen(const std::string& path) {
   std::vector<std::string> rows;
@@ -137,6 +150,7 @@ TEST_F(Transfer, CustomersFromADBaseFile) {
     int art;
     std::vector<std::string> kunden;
     const char* report;
+    bool foxPro3 = false;
   } cases[] = {
       {"ersetzen", 5,
        {"10001 Müller & Söhne Köln 50667 2500.5", "10002 Weiß KG Ättlingen 79999 NULL", "10003 Brandt Bonn 53111 0"},
@@ -144,9 +158,12 @@ TEST_F(Transfer, CustomersFromADBaseFile) {
       {"hinzufügen", 8,
        {"10001 Alt GmbH Bonn 53113 100", "10002 Weiß KG Ättlingen 79999 NULL", "10003 Brandt Bonn 53111 0"},
        "KUNDEN nach Kunden: 3 gelesen, 2 hinzugefügt, 0 ersetzt, 1 abgewiesen\\n  Zeile 1: der Schlüssel Nr = 10001"},
+      {"ersetzen", 10,
+       {"10001 Müller & Söhne Köln 50667 2500.5", "10002 Weiß KG Ättlingen 79999 NULL", "10003 Brandt Bonn 53111 0"},
+       "KUNDEN nach Kunden: 3 gelesen, 2 hinzugefügt, 1 ersetzt, 0 abgewiesen", true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.modus);
+    SCOPED_TRACE(std::string(c.modus) + " " + std::to_string(c.art));
     firma.sql("DELETE FROM Kunden WHERE Nr > 10001; UPDATE Kunden SET Name1 = 'Alt GmbH', Ort = 'Bonn', PLZ = '53113', "
               "Kreditlimit = 100;");
     std::string datei = temp / "KUNDEN.DBF";
@@ -154,6 +171,7 @@ TEST_F(Transfer, CustomersFromADBaseFile) {
     auto zeilen = kKundenZeilen;
     zeilen.push_back({"10009", "Gel\x94scht", "", "", ""});
     dbfDatei(datei, 0x02, kKundenFelder, zeilen, {3});
+    if (c.foxPro3) alsFoxPro3(datei);
     auto r = importiere(definition(c.modus), datei, c.art);
     ASSERT_EQ(r.status, 0) << r;
     EXPECT_THAT(kunden(), ::testing::ElementsAreArray(c.kunden));
