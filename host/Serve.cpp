@@ -45,6 +45,8 @@ nlohmann::json menuOf(const ModuleTable& table) {
 int startChosen(Host& host, const kiv::browser::PageInput& chosen) {
   if (chosen.text.empty()) {
     int result = host.start(static_cast<int32_t>(chosen.number), {}, {});
+    // A designer selection posts its run, as in kivhost run.
+    host.runPostedMessages();
     host.runDocumentWindows();
     return result;
   }

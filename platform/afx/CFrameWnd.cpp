@@ -17,7 +17,8 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, const CRuntimeClass* viewClass, CDocu
   }
   // From here the view holds the document: it goes with the view.
   document->AddView(view);
-  if (!CreateEx(0, "KivFrame", document->GetTitle(), WS_OVERLAPPEDWINDOW, 0, 0, 0, 0, nullptr, nullptr)) {
+  DWORD exStyle = IsKindOf(RUNTIME_CLASS(CMDIChildWnd)) ? WS_EX_MDICHILD : 0;
+  if (!CreateEx(exStyle, "KivFrame", document->GetTitle(), WS_OVERLAPPEDWINDOW, 0, 0, 0, 0, nullptr, nullptr)) {
     delete view;
     return FALSE;
   }
@@ -26,9 +27,13 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, const CRuntimeClass* viewClass, CDocu
     return FALSE;
   }
   view_ = view;
-  RECT r;
-  view->GetWindowRect(&r);
-  MoveWindow(0, 0, r.right - r.left, r.bottom - r.top, FALSE);
+  // The frame takes the view's size where its PreCreateWindow left none.
+  RECT frame, inner;
+  GetWindowRect(&frame);
+  view->GetWindowRect(&inner);
+  int width = frame.right > frame.left ? frame.right - frame.left : inner.right - inner.left;
+  int height = frame.bottom > frame.top ? frame.bottom - frame.top : inner.bottom - inner.top;
+  MoveWindow(frame.left, frame.top, width, height, FALSE);
   if (auto* form = dynamic_cast<CFormView*>(view)) m_hWnd->resourceId = static_cast<int>(form->GetTemplateId());
   return TRUE;
 }

@@ -28,6 +28,8 @@ class CFrameWnd : public CWnd {
   CView* view_ = nullptr;
 };
 
+// A document window of the host: the host lists it in its window list, and
+// activating it there sends it WM_MDIACTIVATE.
 class CMDIChildWnd : public CFrameWnd {
   DECLARE_DYNCREATE(CMDIChildWnd)
 };

@@ -100,6 +100,9 @@ class CWnd : public CCmdTarget {
     ::MoveWindow(m_hWnd, x, y, width, height, repaint);
   }
   void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
+  BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height, UINT flags) {
+    return ::SetWindowPos(m_hWnd, insertAfter ? insertAfter->m_hWnd : nullptr, x, y, width, height, flags);
+  }
   void GetWindowRect(LPRECT rect) const { ::GetWindowRect(m_hWnd, rect); }
   void GetClientRect(LPRECT rect) const { ::GetClientRect(m_hWnd, rect); }
   void ScreenToClient(LPRECT rect) const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "MessageQueue.h"
@@ -185,6 +187,66 @@ int BrowserDesktop::choosePrinter(const PrinterRequest& request) {
   record(chosen < 0 ? "printer cancel=yes" : "printer index=" + std::to_string(chosen));
   publish();
   return chosen;
+}
+
+namespace {
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool writeText(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  return static_cast<bool>(out);
+}
+
+// A word of a script line: quoted, with its quotes and backslashes escaped.
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) out += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+  return out + "\"";
+}
+
+}  // namespace
+
+bool BrowserDesktop::editFile(const std::string& path) {
+  std::string before = fileText(path);
+  box_ = {{"kind", "edit"}, {"path", path}, {"text", before}};
+  std::optional<std::string> saved;
+  for (;;) {
+    publish();
+    std::optional<PageInput> input = input_.take(milliseconds(-1));
+    if (!input) break;  // the server stops: the file stays as it is
+    if (input->kind != PageInput::Kind::Edit) {
+      notice_ = "Zuerst die Datei fertig bearbeiten.";
+      continue;
+    }
+    if (input->number) saved = input->text;
+    break;
+  }
+  box_ = nullptr;
+  notice_.clear();
+  bool changed = saved && *saved != before;
+  if (changed && !writeText(path, *saved)) {
+    notice_ = "Die Datei " + path + " kann nicht geschrieben werden.";
+    changed = false;
+  }
+  std::string step = "edit-file";
+  if (changed && recording_.is_open()) {
+    namespace fs = std::filesystem;
+    fs::path side = fs::path(setup_.recordPath).stem().string() + "-" + std::to_string(++editsRecorded_) + ".txt";
+    if (writeText((fs::path(setup_.recordPath).parent_path() / side).string(), *saved))
+      step += " from=" + quoted(side.string());
+  }
+  record(step);
+  recordFileEdited(path, changed);
+  publish();
+  return changed;
 }
 
 std::optional<PageInput> BrowserDesktop::waitForStart() {

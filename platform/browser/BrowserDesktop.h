@@ -33,6 +33,10 @@ class BrowserDesktop : public ScriptedDesktop {
 
   int messageBox(const MessageBoxRequest& request) override;
   int choosePrinter(const PrinterRequest& request) override;
+  // The file's text in an editor on the page until the person saves or
+  // cancels it. A recorded session keeps the saved text in a file beside the
+  // script and records `edit-file from=` that file.
+  bool editFile(const std::string& path) override;
   void poll(HWND active) override;
 
   // Between runs: what the person starts from the menu (a module by its
@@ -63,6 +67,7 @@ class BrowserDesktop : public ScriptedDesktop {
   std::string notice_;       // why the person's last step was not taken
   std::string lastRun_;      // how the last run ended
   int cancelsTried_ = 0;     // escape keys given to end a run when the server stops
+  int editsRecorded_ = 0;
   std::chrono::steady_clock::time_point lastPublished_{};
 };
 

@@ -89,6 +89,11 @@ std::optional<PageInput> inputOf(const std::string& message) {
   } else if (type == "printer" && j.value("index", nlohmann::json()).is_number_integer()) {
     input.kind = PageInput::Kind::Printer;
     input.number = j["index"];
+  } else if (type == "edit" && j.value("save", nlohmann::json()).is_boolean()) {
+    input.kind = PageInput::Kind::Edit;
+    input.number = j["save"].get<bool>() ? 1 : 0;
+    if (input.number && !j.value("text", nlohmann::json()).is_string()) return std::nullopt;
+    if (input.number) input.text = j["text"];
   } else if (type == "start" && j.value("module", nlohmann::json()).is_number_integer()) {
     input.kind = PageInput::Kind::Start;
     input.number = j["module"];
@@ -130,7 +135,7 @@ class DesktopServer::Impl::Socket : public std::enable_shared_from_this<Socket> 
 
   void open(http::request<http::string_body> request) {
     ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
-    ws_.read_message_max(64 * 1024);
+    ws_.read_message_max(1024 * 1024);  // a layout file edited on the page comes whole
     ws_.async_accept(request, [self = shared_from_this()](beast::error_code error) {
       if (error) return;
       self->server_->sockets.insert(self);

@@ -12,11 +12,13 @@
 namespace kiv::browser {
 
 struct PageInput {
-  enum class Kind { Step, Answer, Printer, Start };
+  enum class Kind { Step, Answer, Printer, Start, Edit };
   Kind kind = Kind::Step;
-  std::string text;    // the step in the script's words, the answer's name, or the host entry to start
+  // The step in the script's words, the answer's name, the host entry to
+  // start, or the edited file's new text.
+  std::string text;
   std::string window;  // the window the person acted in (a step)
-  long number = 0;     // the printer's index (-1 cancels) or the module to start
+  long number = 0;     // the printer's index (-1 cancels), the module to start, or 1 to save an edit
 };
 
 class PageInputQueue {

@@ -59,6 +59,7 @@ struct Job {
   std::string previewFile;  // the last preview written, and its pages
   int previewPages = 0;
   std::shared_ptr<PrintRun> print;  // while a print runs
+  bool designed = false;  // the designer was opened
 };
 
 // The open job of that handle; null for any other handle.

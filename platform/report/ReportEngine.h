@@ -28,6 +28,7 @@ inline constexpr int LL_OPTION_CALLBACKPARAMETER = 7;
 
 enum : int {
   LL_ERR_BAD_JOBHANDLE = -1,
+  LL_ERR_TASK_ACTIVE = -2,  // the designer (or the preview) once per job
   LL_ERR_BAD_OBJECTTYPE = -3,
   LL_ERR_NO_OBJECT = -10,
   LL_ERR_ONLY_ONE_JOB = -13,
@@ -122,6 +123,11 @@ struct scLlGroup {
 int LlPrintBeginGroup(int job, intptr_t param, void* reserved);
 int LlPrintEndGroup(int job, intptr_t param, void* reserved);
 int LlPrintSelectFont(int job, HDC dc);
+
+// The designer on a project file, until the person closes it: window 64202
+// lists what the job defined and lets the file be edited as text and
+// checked. A file that does not exist is first written as a starting layout.
+int LlDefineLayoutA(int job, HWND parent, const char* title, unsigned projectType, const char* projectFile);
 
 int LlPreviewSetTempPathA(int job, const char* path);
 int LlPreviewDisplayA(int job, const char* projectFile, const char* path, HWND parent);

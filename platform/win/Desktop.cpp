@@ -46,6 +46,14 @@ std::string Desktop::chooseFile(const FileRequest& request) {
   throw DesktopError("a file dialog \"" + request.title + "\" waits for a choice, but no desktop gives any");
 }
 
+bool Desktop::editFile(const std::string& path) {
+  throw DesktopError("the file " + path + " is to be edited, but no desktop lets anyone edit it");
+}
+
+void Desktop::recordFileEdited(const std::string& path, bool changed) {
+  Transcript::instance().record("file-edited", {{"path", path}, {"changed", changed ? "yes" : "no"}});
+}
+
 void Desktop::showHelp(long context, int command) {
   Transcript::instance().record("help", {{"context", std::to_string(context)}, {"command", std::to_string(command)}});
 }

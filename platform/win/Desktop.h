@@ -74,6 +74,10 @@ class Desktop {
   // A file dialog: the path chosen, or an empty text when the person
   // cancelled. A desktop that cannot ask refuses (DesktopError).
   virtual std::string chooseFile(const FileRequest& request);
+  // The person edits the text file at `path` in their editor; returns when
+  // they are done, true when the file's text changed. A desktop that cannot
+  // ask refuses (DesktopError).
+  virtual bool editFile(const std::string& path);
   // The application's help for a help context; every desktop records it
   // (`help context= command=`), a person's desktop may also show it.
   virtual void showHelp(long context, int command);
@@ -93,6 +97,7 @@ class Desktop {
   // The transcript line every desktop writes for a box it answered.
   static void recordMessageBox(const MessageBoxRequest& request, int answer);
   static void recordFileDialog(const FileRequest& request, const std::string& answer);
+  static void recordFileEdited(const std::string& path, bool changed);
 };
 
 // The desktop of this process; the host installs one before it starts a module.

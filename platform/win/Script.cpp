@@ -27,11 +27,13 @@ constexpr StepShape shapes[] = {
     {"set", Kind::Set, true, 1, ""},                              {"click", Kind::Click, true, 0, ""},
     {"double-click", Kind::DoubleClick, true, 0, " index text "}, {"select", Kind::Select, true, 0, " index text "},
     {"check", Kind::Check, true, 0, " index text "},              {"uncheck", Kind::Uncheck, true, 0, " index text "},
-    {"key", Kind::Key, false, 1, ""},                             {"close", Kind::Close, false, 0, ""},
+    {"key", Kind::Key, false, 1, ""},                             {"close", Kind::Close, false, 0, " caption "},
     {"answer", Kind::Answer, false, 1, " set number text "},      {"advance", Kind::Advance, false, 1, ""},
     {"show", Kind::Show, true, 0, ""},                            {"defaults", Kind::Defaults, false, 1, ""},
     {"printer", Kind::Printer, false, 0, " index text cancel "},  {"file", Kind::File, false, 0, " path cancel "},
-    {"modifiers", Kind::Modifiers, false, 0, ""},                {"show-place", Kind::ShowPlace, false, 0, ""},
+    {"modifiers", Kind::Modifiers, false, 0, ""},                 {"show-place", Kind::ShowPlace, false, 0, ""},
+    {"activate", Kind::Activate, false, 0, " caption "},
+    {"edit-file", Kind::EditFile, false, 0, " from "},
 };
 
 std::map<std::string, ScriptStepExtension>& extensions() {
@@ -161,6 +163,8 @@ ScriptStep parseStep(const std::vector<std::string>& w, int lineNumber, const st
     throw std::runtime_error(where + ": select needs text= or index=");
   if (step.kind == Kind::Printer && (step.options.size() != 1 || (step.has("cancel") && step.option("cancel") != "yes")))
     throw std::runtime_error(where + ": printer needs one of text=, index= or cancel=yes");
+  if (step.kind == Kind::Activate && !step.has("caption"))
+    throw std::runtime_error(where + ": activate needs caption=");
   if (step.kind == Kind::File && (step.options.size() > 1 || (step.has("cancel") && step.option("cancel") != "yes")))
     throw std::runtime_error(where + ": file takes path= or cancel=yes");
   return step;
@@ -246,7 +250,9 @@ Script Script::load(const std::string& path) {
   if (!in) throw ScriptError(0, "script " + path + " cannot be read: " + std::strerror(errno));
   std::ostringstream text;
   text << in.rdbuf();
-  return parse(text.str(), path);
+  Script script = parse(text.str(), path);
+  script.folder_ = std::filesystem::path(path).parent_path().string();
+  return script;
 }
 
 }  // namespace kiv

@@ -25,7 +25,8 @@ struct ScriptStepExtension;
 
 struct ScriptStep {
   enum class Kind { ExpectWindow, ExpectText, Set, Click, DoubleClick, Select, Check, Uncheck, Key, Close,
-                    Answer, Advance, Show, ShowPlace, Defaults, Printer, File, Modifiers, Extension };
+                    Answer, Advance, Show, ShowPlace, Defaults, Printer, File, Modifiers, Activate, EditFile,
+                    Extension };
   Kind kind = Kind::Click;
   int line = 0;
   std::string source;            // the line as written, for error texts
@@ -64,6 +65,9 @@ class Script {
 
   const std::vector<ScriptStep>& steps() const { return steps_; }
   const std::string& name() const { return name_; }
+  // The folder of the file the script was loaded from ("" for a text), which
+  // a step's relative file names start from.
+  const std::string& folder() const { return folder_; }
   // The screen the script fixes (its `screen` line), if it fixes one.
   const std::optional<ScreenMetrics>& screen() const { return screen_; }
 
@@ -72,6 +76,7 @@ class Script {
 
  private:
   std::string name_;
+  std::string folder_;
   std::vector<ScriptStep> steps_;
   std::optional<ScreenMetrics> screen_;
 };

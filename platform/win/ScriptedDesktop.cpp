@@ -1,6 +1,8 @@
 #include "ScriptedDesktop.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "Clock.h"
 #include "MessageQueue.h"
@@ -102,9 +104,25 @@ ScriptedDesktop::Outcome ScriptedDesktop::perform(const ScriptStep& step, HWND a
     case Kind::Key:
       if (!active) return notNow("no window is open");
       return deliver([&] { return input::pressKey(active, keyOf(step.value)); });
-    case Kind::Close:
-      if (!active) return notNow("no window is open");
-      return deliver([&] { return input::closeWindow(active); });
+    case Kind::Close: {
+      // A document window's close box stays in reach in the host's window
+      // while another window is in front.
+      HWND target = step.has("caption") ? documentWindowNamed(step.option("caption")) : active;
+      if (!target)
+        return notNow(step.has("caption") ? "no document window has the caption \"" + step.option("caption") + "\""
+                                          : "no window is open");
+      return deliver([&] { return input::closeWindow(target); });
+    }
+    case Kind::Activate: {
+      HWND target = documentWindowNamed(step.option("caption"));
+      if (!target) return notNow("no document window has the caption \"" + step.option("caption") + "\"");
+      return deliver([&] {
+        activateDocumentWindow(target);
+        return std::string();
+      });
+    }
+    case Kind::EditFile:
+      return notNow("a file was expected to be edited, but none is");
     case Kind::ShowPlace: {
       if (!mustSucceed) return Outcome::Waits;
       if (!active) return notNow("no window is open");
@@ -229,6 +247,47 @@ std::string ScriptedDesktop::chooseFile(const FileRequest& request) {
   if (step && step->kind == Kind::File) ++next_;
   recordFileDialog(request, answer);
   return answer;
+}
+
+namespace {
+
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+bool ScriptedDesktop::editFile(const std::string& path) {
+  if (error_) failAgain();
+  takeStateSteps();
+  HWND active = GetActiveWindow();
+  const ScriptStep* step = next_ < script_.steps().size() ? &script_.steps()[next_] : nullptr;
+  bool changed = false;
+  if (!step || step->kind != Kind::EditFile) {
+    std::string what = "the file " + path + " is to be edited";
+    if (!defaults_) {
+      if (!step) fail(nullptr, active, what + ", but the script has no edit-file step for it");
+      fail(step, active, what + ", but the script does not edit it here");
+    }
+  } else {
+    if (step->has("from")) {
+      std::filesystem::path from = step->option("from");
+      if (from.is_relative() && !script_.folder().empty()) from = std::filesystem::path(script_.folder()) / from;
+      if (!std::filesystem::is_regular_file(from)) fail(step, active, "the file " + from.string() + " does not exist");
+      std::string text = fileText(from);
+      changed = !std::filesystem::exists(path) || fileText(path) != text;
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      out << text;
+      out.close();
+      if (!out) fail(step, active, "the file " + path + " cannot be written");
+    }
+    ++next_;
+  }
+  recordFileEdited(path, changed);
+  return changed;
 }
 
 int ScriptedDesktop::messageBox(const MessageBoxRequest& request) {

@@ -30,6 +30,10 @@ class ScriptedDesktop : public Desktop {
   // proposal without one, or cancel. Without a step only `defaults on` takes
   // the proposal.
   std::string chooseFile(const FileRequest& request) override;
+  // An `edit-file` step answers: with from=FILE (relative to the script's
+  // folder) the file gets FILE's text, without it the file stays as it is.
+  // Without a step only `defaults on` leaves it unchanged.
+  bool editFile(const std::string& path) override;
   int modifierKeys() override;
   void waitForInput(HWND active) override;
   void poll(HWND active) override;

@@ -98,7 +98,8 @@ BOOL UpdateWindow(HWND hwnd);
 // Written to the transcript as "beep".
 BOOL MessageBeep(UINT type);
 
-// The top-level windows, the last activated first, until the procedure returns FALSE.
+// The top-level windows, the last activated first, until the procedure returns
+// FALSE. Document windows are children of the host's window, so they are not among them.
 using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
 BOOL EnumWindows(WNDENUMPROC proc, LPARAM param);
 

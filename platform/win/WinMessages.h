@@ -29,6 +29,8 @@ inline constexpr UINT WM_INITDIALOG = 0x0110;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_TIMER = 0x0113;
 inline constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
+// To a document window that is activated (lParam) and to the one before it (wParam).
+inline constexpr UINT WM_MDIACTIVATE = 0x0222;
 inline constexpr UINT WM_USER = 0x0400;
 inline constexpr UINT WM_APP = 0x8000;
 
@@ -170,6 +172,8 @@ inline constexpr DWORD WS_OVERLAPPEDWINDOW =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 inline constexpr DWORD WS_EX_TOPMOST = 0x00000008;
 inline constexpr DWORD WS_EX_TOOLWINDOW = 0x00000080;
+// A document window: a child of the host's window, which lists it.
+inline constexpr DWORD WS_EX_MDICHILD = 0x00000040;
 inline constexpr int COLOR_WINDOW = 5;
 inline constexpr DWORD DS_MODALFRAME = 0x80;
 inline constexpr DWORD DS_SETFONT = 0x40;

@@ -129,6 +129,25 @@ void setCreationHook(CreationHook hook, void* param) {
 
 const std::vector<HWND>& topLevelWindows() { return topLevels; }
 
+HWND documentWindowNamed(std::string_view caption) {
+  for (auto it = topLevels.rbegin(); it != topLevels.rend(); ++it)
+    if ((*it)->isDocumentWindow() && !(*it)->destroying && (*it)->text == caption) return *it;
+  return nullptr;
+}
+
+void activateDocumentWindow(HWND hwnd) {
+  WindowObject* w = window(hwnd);
+  if (!w || !w->isDocumentWindow()) return;
+  HWND before = nullptr;
+  for (auto it = topLevels.rbegin(); it != topLevels.rend() && !before; ++it)
+    if ((*it)->isDocumentWindow() && (*it)->visible() && !(*it)->destroying) before = *it;
+  SetActiveWindow(hwnd);
+  WPARAM from = reinterpret_cast<WPARAM>(before == hwnd ? nullptr : before);
+  LPARAM to = reinterpret_cast<LPARAM>(hwnd);
+  if (from) SendMessage(before, WM_MDIACTIVATE, from, to);
+  if (window(hwnd)) SendMessage(hwnd, WM_MDIACTIVATE, from, to);
+}
+
 std::vector<HWND> stackingOrder() {
   std::vector<HWND> order = topLevels;
   std::stable_partition(order.begin(), order.end(), [](HWND h) { return (h->exStyle & WS_EX_TOPMOST) == 0; });
@@ -578,6 +597,6 @@ BOOL EnumWindows(WNDENUMPROC proc, LPARAM param) {
   // A copy: the procedure may create or destroy windows.
   std::vector<HWND> windows(kiv::topLevels.rbegin(), kiv::topLevels.rend());
   for (HWND hwnd : windows)
-    if (window(hwnd) && !proc(hwnd, param)) return FALSE;
+    if (window(hwnd) && !hwnd->isDocumentWindow() && !proc(hwnd, param)) return FALSE;
   return TRUE;
 }

@@ -45,6 +45,7 @@ struct WindowObject {
   bool shownOnce = false;  // a top-level window recorded as opened
 
   bool isChild() const { return (style & WS_CHILD) != 0; }
+  bool isDocumentWindow() const { return (exStyle & WS_EX_MDICHILD) != 0; }
   bool enabled() const { return (style & WS_DISABLED) == 0; }
   bool visible() const { return (style & WS_VISIBLE) != 0; }
 };
@@ -87,6 +88,15 @@ std::vector<HWND> stackingOrder();
 
 // A rectangle in dialog units in pixels, by the desktop's dialog base units.
 RECT dialogPixels(int left, int top, int right, int bottom);
+
+// The document window with this caption, as the host's window list shows
+// it (the newest first); null when none has it.
+HWND documentWindowNamed(std::string_view caption);
+// Activates a document window as a click in the host's window list does:
+// it comes to the front and gets WM_MDIACTIVATE (wParam the document window
+// active before it, or null when it was that one; lParam itself), and so
+// does the one before it.
+void activateDocumentWindow(HWND hwnd);
 
 // The window text through the window's own procedure.
 std::string windowText(HWND hwnd);

@@ -56,13 +56,20 @@ bool PlstJob::ReadGrouping() {
   if (!ReadProjectObject(projectFile, "Gruppenkopf", &header, factor) ||
       !ReadProjectObject(projectFile, "Gruppenfuß", &footer, factor))
     return false;
-  PrintEnableObject("Gruppenkopf", false, header.found);
-  PrintEnableObject("Gruppenfuß", false, footer.found);
-  groupHeaderPending = std::strncmp(groupingName, "Keine_", 6) != 0;
+  StartGroups();
   return true;
 }
 
-bool PlstJob::PrintCopy(int) {
+void PlstJob::StartGroups() {
+  PrintEnableObject("Gruppenkopf", false, header.found);
+  PrintEnableObject("Gruppenfuß", false, footer.found);
+  groupHeaderPending = std::strncmp(groupingName, "Keine_", 6) != 0;
+}
+
+bool PlstJob::PrintCopy(int copy) {
+  // Each further copy is a print of its own: the engine would draw the group
+  // objects itself again, and the first group needs its header again.
+  if (copy > 1) StartGroups();
   int page = 0, counter = 0;
   bool pending = false, repeat = false, request = false;
   if (!FetchFirst()) return false;

@@ -12,6 +12,8 @@ class PlstJob : public PrintJob {
  protected:
   bool Prepare() override;
   bool ReadGrouping();
+  // The group objects are switched off in the engine, the first header is due.
+  void StartGroups();
   bool SkipFiltered(int& page, int& counter, int& result);
   bool GroupChanged(bool& request);
   bool EndGroupIfChanged(int& page, bool& request, bool* changed);

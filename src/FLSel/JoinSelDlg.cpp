@@ -224,9 +224,13 @@ void JoinSelDlg::OnRun() {
   FLSelDeviceCBSetSel(device_, JoinInfo::prefs.device);
 }
 
+// The new file lies in the entry's layout folder with its layout extension,
+// where the chooser finds it again.
 void JoinSelDlg::OnNew() {
-  Qlb_ModMsgGetBuf(kMsgNewFileName, entry.file, sizeof entry.file);
   if (!applySelection()) return;
+  std::string name = std::string(Qlb_AppDataPath()) + Qlb_ModMsgGet(entry.IsJobForm() ? kMsgFormFolder : kMsgListFolder) +
+                     Qlb_ModMsgGet(kMsgNewFileName) + "." + entry.layoutExt;
+  kiv::copyBounded(entry.file, sizeof entry.file, name);
   bool askAgain = false;
   FLSelChain(&entry, state_, designer_, &askAgain);
   FLSelDeviceCBSetSel(device_, JoinInfo::prefs.device);

@@ -20,6 +20,8 @@ bool LL::bitmapButtons = false;
 
 namespace {
 
+bool dummyRegistered = false;
+
 constexpr unsigned kGroupHeaderMessage = 23;
 constexpr unsigned kGroupFooterMessage = 24;
 
@@ -153,6 +155,23 @@ void LL::Close() {
 bool LL::FileDlg(char (*file)[260]) {
   return !HandleError(LlSelectFileDlgA(parentWindow, language, static_cast<unsigned>(engineType) | LL_FILE_ALSONEW,
                                        *file, 260));
+}
+
+void LL::StartDesigner(const char* runTitle, const char* file) {
+  // The designer needs an owner; a run without a window of its own gets a hidden one.
+  bool ownParent = !parentWindow;
+  if (ownParent) hiddenParent = parentWindow = FLSelCreateDummyWindow(runTitle, &dummyRegistered, "FLGDummyWin", nullptr);
+  struct DropParent {
+    LL& job;
+    bool own;
+    ~DropParent() {
+      if (!own) return;
+      if (job.hiddenParent) ::DestroyWindow(job.hiddenParent);
+      job.hiddenParent = job.parentWindow = nullptr;
+    }
+  } dropParent{*this, ownParent};
+  kiv::copyBounded(projectFile, sizeof projectFile, file ? file : "");
+  HandleError(LlDefineLayoutA(job, parentWindow, runTitle, static_cast<unsigned>(engineType), projectFile));
 }
 
 long LL::GroupingCallback(bool, scLlGroup*) { return 2; }

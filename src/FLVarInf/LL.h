@@ -24,6 +24,8 @@ class KIV_EXPORT LL {
   void Close();
   bool IsOpen() const { return job >= 0; }
   bool FileDlg(char (*file)[260]);
+  // The engine's designer on the project file; returns when the person has closed it.
+  void StartDesigner(const char* title, const char* projectFile);
 
   // A print with progress box on the job's device.
   bool PrintStart(const char* projectFile);

@@ -303,6 +303,10 @@ function drawWindow(w, z) {
 
 function drawBox(box) {
   const overlay = document.getElementById('overlay');
+  // An editor that is open keeps what the person typed.
+  const editing = box && box.kind === 'edit' ? box.path : '';
+  if (editing && overlay.dataset.editing === editing) return;
+  overlay.dataset.editing = editing;
   overlay.textContent = '';
   overlay.hidden = !box;
   if (!box) return;
@@ -311,7 +315,7 @@ function drawBox(box) {
   d.setAttribute('role', 'dialog');
   const title = document.createElement('div');
   title.className = 'title';
-  title.textContent = box.kind === 'printer' ? 'Drucker wählen' : (box.title || 'Hinweis');
+  title.textContent = box.kind === 'printer' ? 'Drucker wählen' : box.kind === 'edit' ? 'Bearbeiten: ' + box.path : (box.title || 'Hinweis');
   const body = document.createElement('div');
   body.className = 'body';
   const buttons = document.createElement('div');
@@ -325,13 +329,21 @@ function drawBox(box) {
     body.appendChild(list);
     add('OK', () => send({ type: 'printer', index: list.selectedIndex }));
     add('Abbrechen', () => send({ type: 'printer', index: -1 }));
+  } else if (box.kind === 'edit') {
+    const area = document.createElement('textarea');
+    area.value = box.text;
+    area.spellcheck = false;
+    body.appendChild(area);
+    add('Speichern', () => send({ type: 'edit', save: true, text: area.value }));
+    add('Abbrechen', () => send({ type: 'edit', save: false }));
+    d.classList.add('editor');
   } else {
     body.textContent = box.text;
     for (const [answer, text] of buttonsOf[box.buttons] || buttonsOf.ok) add(text, () => send({ type: 'answer', answer }));
   }
   d.appendChild(title); d.appendChild(body); d.appendChild(buttons);
   overlay.appendChild(d);
-  buttons.firstChild.focus();
+  (body.querySelector('textarea') || buttons.firstChild).focus();
 }
 
 function render() {

@@ -183,6 +183,38 @@ test('the currency calculator converts an amount into the currency chosen', asyn
   }
 });
 
+test('the list designer shows what the list offers and edits its layout in the page', async () => {
+  const company = demoCompany('designer');
+  const layout = join(company, 'Listen', 'Kunden.001');
+  const server = await serve(company);
+  const page = await openDesktop(server);
+  try {
+    await page.click('#menu button[data-module="9"]');
+    await page.waitForSelector(win(30123));
+    await page.selectOption(control(30123, 1000), { label: 'Kunden' });
+    await page.click(control(30123, 6));
+    await page.waitForSelector(win(64202));
+    await shows(page, 64202, 100, `Projekt: ${layout}`);
+    await page.click(control(64202, 101));
+    const editor = page.locator('#overlay textarea');
+    await editor.waitFor();
+    assert.equal(await editor.inputValue(), readFileSync(layout, 'utf8'));
+    await editor.fill(readFileSync(layout, 'utf8').replace('Format=A4 hoch', 'Format=A4 quer'));
+    await page.screenshot({ path: join(artefacts, 'designer-edit.png') });
+    await page.click('#overlay button:has-text("Speichern")');
+    await page.waitForFunction(() => !window.kivState.box);
+    assert.match(readFileSync(layout, 'utf8'), /Format=A4 quer/);
+    await page.click(control(64202, 2));
+    await page.waitForSelector(win(30123));
+    await page.click(control(30123, 2));
+    await page.waitForFunction(() => /Ergebnis 0/.test(document.getElementById('lastRun').textContent));
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+    await server.stop();
+  }
+});
+
 test('the payment-file run asks for its confirmation in the page and marks the transfers', async () => {
   const company = demoCompany('payments');
   const drive = join(temp, 'diskette');

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "ScriptedDesktop.h"
 #include "Transcript.h"
@@ -102,6 +104,39 @@ TEST(ScriptedDesktop, ModifiersStepHoldsKeysUntilTheNextOne) {
   EXPECT_THROW(kiv::Script::parse("kiv-script 1\nmodifiers meta\n"), kiv::ScriptError);
   EXPECT_THROW(kiv::Script::parse("kiv-script 1\nmodifiers\n"), kiv::ScriptError);
   EXPECT_THROW(kiv::Script::parse("kiv-script 1\nfile cancel=no\n"), kiv::ScriptError);
+}
+
+TEST(ScriptedDesktop, EditFileStepPutsItsFilesTextInPlaceOrLeavesTheFile) {
+  char folder[] = "/tmp/kiv-edit-XXXXXX";
+  ASSERT_TRUE(mkdtemp(folder));
+  std::string dir = std::string(folder) + "/";
+  auto write = [](const std::string& path, const std::string& text) { std::ofstream(path) << text; };
+  auto read = [](const std::string& path) {
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+  };
+  write(dir + "neu.txt", "neu\n");
+  write(dir + "script.kivs", "kiv-script 1\nedit-file from=neu.txt\nedit-file from=neu.txt\nedit-file\n");
+  struct Case {
+    bool changed;
+    const char* text;
+  } cases[] = {{true, "neu\n"}, {false, "neu\n"}, {false, "neu\n"}};
+  write(dir + "layout.l13", "alt\n");
+  // A relative name starts from the script's folder.
+  kiv::ScriptedDesktop desktop(kiv::Script::load(dir + "script.kivs"));
+  for (const Case& c : cases) {
+    EXPECT_EQ(desktop.editFile(dir + "layout.l13"), c.changed);
+    EXPECT_EQ(read(dir + "layout.l13"), c.text);
+  }
+  desktop.finish();
+  // Unanswered it stops the run unless defaults are on; a missing file to take is an error.
+  EXPECT_THROW(desktopFor("").editFile(dir + "layout.l13"), kiv::ScriptError);
+  EXPECT_FALSE(desktopFor("defaults on\n").editFile(dir + "layout.l13"));
+  EXPECT_THROW(desktopFor("edit-file from=/nonexistent/x\n").editFile(dir + "layout.l13"), kiv::ScriptError);
+  EXPECT_EQ(read(dir + "layout.l13"), "neu\n");
+  for (const char* name : {"neu.txt", "script.kivs", "layout.l13"}) std::remove((dir + name).c_str());
+  rmdir(folder);
 }
 
 TEST(ScriptedDesktop, ScreenLineFixesWhatTheProgramMeasures) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -170,4 +171,46 @@ TEST(ResourceChain, NewestEntryFirstAndGoneWithItsLibrary) {
 TEST(ResourceChain, BuildFailureAttachesTheLibraryWithoutTemplates) {
   kiv::ResourceModule broken("Broken", []() -> std::vector<kiv::DialogTemplate> { throw std::runtime_error("kaputt"); });
   EXPECT_EQ(broken.findDialog(7001), nullptr);
+}
+
+namespace {
+
+std::vector<std::string> activations;
+
+LRESULT documentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_MDIACTIVATE)
+    activations.push_back(kiv::windowText(hwnd) + ": " + kiv::windowText(reinterpret_cast<HWND>(wParam)) + " -> " +
+                          kiv::windowText(reinterpret_cast<HWND>(lParam)));
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+HWND documentWindow(const char* caption) {
+  kiv::registerWindowClass("DocumentRecorder", documentProc);
+  return CreateWindowEx(WS_EX_MDICHILD, "DocumentRecorder", caption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 50,
+                        nullptr, nullptr, nullptr, nullptr);
+}
+
+BOOL collectTitle(HWND hwnd, LPARAM param) {
+  reinterpret_cast<std::vector<std::string>*>(param)->push_back(kiv::windowText(hwnd));
+  return TRUE;
+}
+
+}  // namespace
+
+TEST(DocumentWindows, ActivatedFromTheWindowListAndNotAmongTheTopLevelWindows) {
+  activations.clear();
+  HWND a = documentWindow("A"), b = documentWindow("B");
+  HWND other = CreateWindowEx(0, "Plain", "C", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(kiv::documentWindowNamed("A"), a);
+  EXPECT_EQ(kiv::documentWindowNamed("C"), nullptr);
+  kiv::activateDocumentWindow(a);
+  kiv::activateDocumentWindow(a);
+  EXPECT_EQ(GetActiveWindow(), a);
+  EXPECT_EQ(activations, (std::vector<std::string>{"B: B -> A", "A: B -> A", "A:  -> A"}));
+  std::vector<std::string> titles;
+  EnumWindows(collectTitle, reinterpret_cast<LPARAM>(&titles));
+  EXPECT_NE(std::find(titles.begin(), titles.end(), "C"), titles.end());
+  EXPECT_EQ(std::find(titles.begin(), titles.end(), "A"), titles.end());
+  EXPECT_EQ(std::find(titles.begin(), titles.end(), "B"), titles.end());
+  for (HWND w : {a, b, other}) DestroyWindow(w);
 }

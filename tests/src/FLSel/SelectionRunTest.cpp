@@ -93,7 +93,7 @@ TEST_F(Selection, DesignerShowsItsButtonsAndPrintsThroughItsPartner) {
   EXPECT_THAT(r.lines, Contains(HasSubstr(worker(1009, "join=-13 kind=0 file=Journal.l13 device=2 print=0 "
                                                         "title=Kiv Buchhaltung - Listen-Designer"))));
   EXPECT_THAT(r.lines, Contains(HasSubstr(worker(1011, "join=-13 kind=0 file=Journal.l13"))));
-  EXPECT_THAT(r.lines, Contains(HasSubstr(worker(1009, "join=-13 kind=0 file=Neu"))));
+  EXPECT_THAT(r.lines, Contains(HasSubstr(worker(1009, "join=-13 kind=0 file=" + listFolder() + "Neu.l13"))));
 }
 
 TEST_F(Selection, ASecondSelectionOfARunningKeyStartsNothing) {

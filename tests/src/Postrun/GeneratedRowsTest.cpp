@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -36,11 +37,41 @@ class Modell {
   std::map<long, int> land{{100001, 1}, {100002, 1}, {100003, 3}, {200001, 1}, {200002, 1}};
   int fehlerkonto = 0;
   int ersetzt = 0;  // rows whose journal copy names the error account
+  std::vector<std::string> kopien;  // the journal copies, in booking order
 
   void buche(const Zeile& z) {
-    bool ersetzung = seite(z, true);
-    ersetzung = seite(z, false) || ersetzung;
-    if (ersetzung) ++ersetzt;
+    const bool haben = seite(z, true);
+    const bool soll = seite(z, false);
+    if (haben || soll) ++ersetzt;
+    char line[200];
+    std::snprintf(line, sizeof line, "%d|%d|%d|%s|Buchung %d/%d|%d|%ld|%.2f|%ld|%.2f|%s|%d", z.buchungsnr,
+                  z.position, kPeriode, z.bk.c_str(), z.buchungsnr, z.position, 4000 + z.buchungsnr,
+                  soll ? kFehlerKto : z.soll, z.sollbetrag, haben ? kFehlerKto : z.haben, z.habenbetrag,
+                  z.ustart.c_str(), z.ustschl);
+    kopien.push_back(line);
+  }
+
+  // The generated rows: per VAT-key account one per side, per collective
+  // account one per side and one for the opening sum, in the order in which
+  // the run met the accounts first.
+  std::vector<std::string> generiert() const {
+    std::vector<std::string> zeilen;
+    auto zeile = [&](const char* bk, const char* text, long konto, bool haben, double betrag) {
+      char line[200];
+      std::snprintf(line, sizeof line, "%s|%s|%ld|%.2f|%ld|%.2f", bk, text, haben ? 300000 : konto,
+                    haben ? 0.0 : betrag, haben ? konto : 300000, haben ? betrag : 0.0);
+      zeilen.push_back(line);
+    };
+    for (const auto& [konto, s] : sammel) {
+      const double eb = rund(s.eb), soll = rund(s.soll), haben = rund(s.haben);
+      const bool steuer = schluessel.count(konto) != 0;
+      const char* bk = steuer ? "SB" : "AB";
+      const char* text = steuer ? "Sammelbuchung Steuer- und Skontokonto" : "Automatikbuchung Sammelkonto";
+      if (sig(soll)) zeile(bk, text, konto, false, soll);
+      if (sig(haben)) zeile(bk, text, konto, true, haben);
+      if (!steuer && (eb >= 0.01 || eb <= -0.01)) zeile(bk, "Saldovortrag Sammelkonto", konto, eb < 0, std::fabs(eb));
+    }
+    return zeilen;
   }
 
   void sammelzeilen() {
@@ -162,9 +193,15 @@ std::string text(long konto, const Summen& s) {
 
 TEST(GeneratedRows, EveryTableIsWhatTheRulesGive) {
   const std::vector<Zeile> alle = zeilen();
+  // The run takes the rows in the order of booking number and position,
+  // rows of the same pair in the order they were entered.
+  std::vector<Zeile> geordnet = alle;
+  std::stable_sort(geordnet.begin(), geordnet.end(), [](const Zeile& a, const Zeile& b) {
+    return std::pair(a.buchungsnr, a.position) < std::pair(b.buchungsnr, b.position);
+  });
   Modell modell;
   int periodenzeilen = 0, andere = 0;
-  for (const Zeile& z : alle) {
+  for (const Zeile& z : geordnet) {
     if (z.periode != kPeriode) {
       ++andere;
       continue;
@@ -193,6 +230,16 @@ TEST(GeneratedRows, EveryTableIsWhatTheRulesGive) {
   EXPECT_EQ(firma.value("SELECT count(*) FROM Journal WHERE Buchungsnr > 0 AND (Sollkonto = 399999 OR Habenkonto = 399999)"),
             std::to_string(modell.ersetzt));
   EXPECT_EQ(firma.value("SELECT count(*) FROM Sachkonten WHERE Nr BETWEEN 345000 AND 345003"), "4");
+  EXPECT_EQ(firma.rows("SELECT printf('%d|%d|%d|%s|%s|%d|%d|%.2f|%d|%.2f|%s|%d', Buchungsnr, Status, "
+                       "Buchungsperiode, BK, Buchungstext, Belegnr, Sollkonto, Sollbetrag, Habenkonto, Habenbetrag, "
+                       "UStArt, UStSchl) FROM Journal WHERE Buchungsnr > 0 ORDER BY Nr"),
+            modell.kopien);
+  EXPECT_EQ(firma.rows("SELECT printf('%s|%s|%d|%.2f|%d|%.2f', BK, Buchungstext, Sollkonto, Sollbetrag, Habenkonto, "
+                       "Habenbetrag) FROM Journal WHERE Buchungsnr = 0 ORDER BY Nr"),
+            modell.generiert());
+  EXPECT_EQ(firma.value("SELECT count(*) FROM Journal WHERE Buchungsnr = 0 AND (Belegdatum <> '" +
+                        std::string(kivtest::defaultToday) + "' OR UStArt <> '-' OR Buchungsperiode <> 3)"),
+            "0");
 
   std::vector<std::string> kennzahlen;
   for (const std::string& nr : firma.rows("SELECT Nr FROM Sachkonten WHERE AktivPassivKonto = 1 ORDER BY Nr")) {
