@@ -13,7 +13,8 @@ namespace {
 // Room around the page and for the button row, in dialog units.
 constexpr int kRand = 4;
 constexpr int kZeile = 26;
-constexpr int kKnopf = 50;
+// About 75 pixels, as wide as the buttons of the system's sheets.
+constexpr int kKnopf = 37;
 
 }  // namespace
 

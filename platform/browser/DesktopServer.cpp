@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AccessToken.h"
+#include "ResourceChain.h"
 
 namespace kiv::browser {
 
@@ -220,6 +221,12 @@ class DesktopServer::Impl::Connection : public std::enable_shared_from_this<Conn
           return respond(http::status::internal_server_error, "text/plain", "Die Seite fehlt im Programmordner.\n");
         return respond(http::status::ok, file.type, std::move(text), target.find('?') != std::string::npos);
       }
+    // The pictures of bitmap buttons and icons, by the name the desktop gives them.
+    if (path.rfind("/picture/", 0) == 0 && path.ends_with(".png")) {
+      std::string file = kiv::findPicture(path.substr(9, path.size() - 9 - 4));
+      std::string picture;
+      if (!file.empty() && readWhole(file, picture)) return respond(http::status::ok, "image/png", std::move(picture));
+    }
     if (path.rfind("/output/", 0) == 0) {
       std::string name = percentDecoded(path.substr(8));
       std::string text;

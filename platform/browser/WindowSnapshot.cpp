@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <filesystem>
+
+#include "ResourceChain.h"
 #include "SpreadWindow.h"
 #include "StandardControls.h"
 #include "Window.h"
@@ -99,6 +102,20 @@ bool enabledWithParents(HWND control, HWND top) {
   return true;
 }
 
+// The picture a control shows in place of its text, by its file name in the
+// picture folder: a bitmap button's for its state, an icon's; empty for none.
+std::string pictureOf(HWND control) {
+  WindowObject* w = window(control);
+  std::string file;
+  if (w->pictures.size() == 4) {
+    const size_t state = !IsWindowEnabled(control) ? 3 : GetFocus() == control ? 2 : 0;
+    file = w->pictures[state].empty() ? w->pictures[0] : w->pictures[state];
+  } else if (sameClass(control, "Static") && (w->style & 0xF) == SS_ICON && w->text.starts_with('#')) {
+    file = findPicture(w->text.substr(1));
+  }
+  return file.empty() ? file : std::filesystem::path(file).filename().string();
+}
+
 json controlOf(HWND control, HWND top) {
   WindowObject* w = window(control);
   RECT r = clientRect(control, top);
@@ -128,9 +145,12 @@ json controlOf(HWND control, HWND top) {
     addListLines(out, control, false);
   } else if (sameClass(control, "Static")) {
     out["kind"] = "static";
+  } else if (sameClass(control, "#32770")) {
+    out["kind"] = "pane";  // a dialog inside the window (a property sheet's page): its controls are drawn
   } else {
     out["kind"] = "other";
   }
+  if (std::string picture = pictureOf(control); !picture.empty()) out["picture"] = picture;
   // A password is never shown, not even as the page's copy of the field.
   out["text"] = out.value("password", false) ? std::string() : windowText(control);
   return out;

@@ -34,6 +34,7 @@ constexpr StepShape shapes[] = {
     {"modifiers", Kind::Modifiers, false, 0, ""},                 {"show-place", Kind::ShowPlace, false, 0, ""},
     {"activate", Kind::Activate, false, 0, " caption "},
     {"edit-file", Kind::EditFile, false, 0, " from "},
+    {"expect-state", Kind::ExpectState, true, 1, ""},
 };
 
 std::map<std::string, ScriptStepExtension>& extensions() {
@@ -42,6 +43,7 @@ std::map<std::string, ScriptStepExtension>& extensions() {
 }
 
 constexpr const char* keys[] = {"enter", "escape", "tab", "shift-tab", "space"};
+constexpr const char* states[] = {"shown", "hidden", "checked", "unchecked", "enabled", "disabled"};
 
 // Splits a line into words; "..." is one word with \" and \\ inside, also
 // as the value of key="...".
@@ -144,6 +146,13 @@ ScriptStep parseStep(const std::vector<std::string>& w, int lineNumber, const st
       bool known = false;
       for (const char* k : keys) known = known || step.value == k;
       if (!known) throw std::runtime_error(where + ": unknown key \"" + step.value + "\"");
+      break;
+    }
+    case Kind::ExpectState: {
+      bool known = false;
+      for (const char* k : states) known = known || step.value == k;
+      if (!known)
+        throw std::runtime_error(where + ": expect-state takes shown, hidden, checked, unchecked, enabled or disabled");
       break;
     }
     case Kind::Answer:

@@ -24,7 +24,7 @@ class ScriptError : public DesktopError {
 struct ScriptStepExtension;
 
 struct ScriptStep {
-  enum class Kind { ExpectWindow, ExpectText, Set, Click, DoubleClick, Select, Check, Uncheck, Key, Close,
+  enum class Kind { ExpectWindow, ExpectText, ExpectState, Set, Click, DoubleClick, Select, Check, Uncheck, Key, Close,
                     Answer, Advance, Show, ShowPlace, Defaults, Printer, File, Modifiers, Activate, EditFile,
                     Extension };
   Kind kind = Kind::Click;

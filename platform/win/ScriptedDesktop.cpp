@@ -173,6 +173,15 @@ ScriptedDesktop::Outcome ScriptedDesktop::perform(const ScriptStep& step, HWND a
         return notNow("control " + std::to_string(step.control) + " shows \"" + shown + "\", not \"" + step.value + "\"");
       return checked();
     }
+    case Kind::ExpectState: {
+      const std::string& v = step.value;
+      bool now = v == "shown" || v == "hidden"     ? IsWindowVisible(control) != FALSE
+                 : v == "enabled" || v == "disabled" ? IsWindowEnabled(control) != FALSE
+                                                     : SendMessage(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+      bool wanted = v == "shown" || v == "enabled" || v == "checked";
+      if (now != wanted) return notNow("control " + std::to_string(step.control) + " is not " + v);
+      return checked();
+    }
     case Kind::Show:
       if (!mustSucceed) return Outcome::Waits;  // shown as the window waits, not halfway through its work
       Transcript::instance().record("control", {{"id", std::to_string(step.control)}, {"text", shownText(control)}});

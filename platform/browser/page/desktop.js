@@ -100,8 +100,23 @@ function drawButton(win, c) {
   } });
   e.className = 'control ' + (c.kind === 'default' ? 'default' : 'button');
   e.dataset.win = win; e.dataset.id = c.id;
-  labelled(e, c.text);
+  if (c.picture) pictured(e, c.picture, c.text);
+  else labelled(e, c.text);
   return e;
+}
+
+// A bitmap button or an icon shows its picture; its text names it for a reader.
+function pictured(element, picture, text) {
+  element.classList.add('picture');
+  let img = element.querySelector('img');
+  if (!img) {
+    element.textContent = '';
+    img = document.createElement('img');
+    element.appendChild(img);
+  }
+  const src = '/picture/' + encodeURIComponent(picture);
+  if (img.getAttribute('src') !== src) img.setAttribute('src', src);
+  img.alt = text;
 }
 
 function drawCheck(win, c) {
@@ -246,10 +261,15 @@ function drawControl(win, c) {
       e.className = 'control group';
       labelled(e.firstChild, c.text);
       break;
+    case 'pane':
+      e = element(c.handle, { kind: 'pane', create: () => document.createElement('div') });
+      e.className = 'control pane';
+      break;
     case 'static':
       e = element(c.handle, { kind: 'static', create: () => document.createElement('div') });
       e.className = 'control static';
-      labelled(e, c.text);
+      if (c.picture) pictured(e, c.picture, c.text);
+      else labelled(e, c.text);
       break;
     default:
       // Shown, not skipped: the person sees that something is there.

@@ -183,6 +183,37 @@ test('the currency calculator converts an amount into the currency chosen', asyn
   }
 });
 
+test('the start assistant shows its pictures and its wizard stays beside the welcome dialog it came from', async () => {
+  const server = await serve(demoCompany('start'));
+  const page = await openDesktop(server);
+  const loaded = (selector) =>
+    page.waitForFunction((s) => document.querySelector(s)?.naturalWidth > 0, selector);
+  try {
+    await page.click('#menu button[data-module="13701"]');
+    await page.waitForSelector(win(13701));
+    await loaded(`${control(13701, -1)} img`);
+    await page.click(`${control(13701, 1019)} input`);
+    await page.click(control(13701, 1));
+    await page.waitForSelector(win(13702));
+    // The start button is its picture, 32 pixels square, not its text.
+    const button = control(13702, 1001);
+    await loaded(`${button} img`);
+    assert.equal(await page.locator(button).textContent(), '');
+    assert.equal(await page.$eval(`${button} img`, (img) => img.naturalWidth), 32);
+    await page.screenshot({ path: join(artefacts, 'start-assistant.png') });
+    await page.click(control(13702, 2));
+    await answerUntil(page, 11, 'Ja');
+    await page.waitForSelector(win(13701));
+    await page.keyboard.press('Escape');
+    await answerUntil(page, 12, 'Ja');
+    await page.waitForFunction(() => /Ergebnis 0/.test(document.getElementById('lastRun').textContent));
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+    await server.stop();
+  }
+});
+
 test('the list designer shows what the list offers and edits its layout in the page', async () => {
   const company = demoCompany('designer');
   const layout = join(company, 'Listen', 'Kunden.001');

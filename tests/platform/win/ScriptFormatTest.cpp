@@ -59,6 +59,8 @@ TEST(ScriptFormat, RefusesWhatIsNoStepNamingTheLine) {
       {"kiv-script 1\nclose text=x\n", 2, "s line 2: close takes no text="},
       {"kiv-script 1\nclick 1\nscreen width=800\n", 3, "s line 3: screen stands once, before the first step"},
       {"kiv-script 1\nscreen\nscreen\n", 3, "s line 3: screen stands once, before the first step"},
+      {"kiv-script 1\nexpect-state 1020 selected\n", 2,
+       "s line 2: expect-state takes shown, hidden, checked, unchecked, enabled or disabled"},
       {"kiv-script 1\nscreen depth=8\n", 2, "s line 2: screen takes no depth="},
       {"kiv-script 1\nscreen width=0\n", 2, "s line 2: width= needs a number of pixels from 1"},
       {"kiv-script 1\nscreen height=600 work-height=740\n", 2, "s line 2: the work area is larger than the screen"},

@@ -188,3 +188,36 @@ TEST(ScriptedDesktop, ShowPlaceWritesWhereTheActiveWindowIsAndWhetherItStaysOnTo
   EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{5, 6, 205, 106}));
   DestroyWindow(w);
 }
+
+TEST(ScriptedDesktop, ExpectStateChecksWhatAPersonSeesOfAControl) {
+  HWND w = CreateWindowEx(0, "Static", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
+  auto child = [&](int id, DWORD style) {
+    return CreateWindowEx(0, "Button", "", WS_CHILD | style, 0, 0, 10, 10, w,
+                          reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), nullptr, nullptr);
+  };
+  child(1, WS_VISIBLE | BS_AUTOCHECKBOX);
+  child(2, BS_AUTORADIOBUTTON | WS_DISABLED);
+  CheckDlgButton(w, 1, BST_CHECKED);
+  struct Case {
+    const char* step;
+    bool holds;
+  } cases[] = {
+      {"expect-state 1 shown", true},     {"expect-state 1 checked", true},   {"expect-state 1 enabled", true},
+      {"expect-state 2 hidden", true},    {"expect-state 2 unchecked", true}, {"expect-state 2 disabled", true},
+      {"expect-state 1 hidden", false},   {"expect-state 1 unchecked", false}, {"expect-state 2 shown", false},
+  };
+  for (const Case& c : cases) {
+    kiv::ScriptedDesktop desktop = desktopFor(std::string(c.step) + "\n");
+    desktop.poll(w);
+    if (c.holds) {
+      EXPECT_NO_THROW(desktop.finish()) << c.step;
+    } else {
+      EXPECT_THROW(desktop.finish(), kiv::ScriptError) << c.step;
+    }
+  }
+  ShowWindow(w, SW_HIDE);  // a control of a hidden window is not shown either
+  kiv::ScriptedDesktop desktop = desktopFor("expect-state 1 hidden\n");
+  desktop.poll(w);
+  EXPECT_NO_THROW(desktop.finish());
+  DestroyWindow(w);
+}
