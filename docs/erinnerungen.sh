@@ -1,6 +1,7 @@
 #!/bin/bash
 # Whether anything is due for a company, as the application asks when work
-# with it begins, and the reminder started when it is.
+# with it begins, and the reminder window opened when it is, followed by
+# docs/erinnerungen.kivs.
 #
 #   bash docs/erinnerungen.sh COMPANY [kivhost options...]
 #
@@ -13,5 +14,8 @@ if (($# < 1)); then
   echo "usage: bash docs/erinnerungen.sh COMPANY [kivhost options...]" >&2
   exit 2
 fi
-kivhost=${KIVHOST:-$(cd "$(dirname "$0")/.." && pwd)/build/bin/kivhost}
-"$kivhost" start "$@"
+docs=$(cd "$(dirname "$0")" && pwd)
+kivhost=${KIVHOST:-$docs/../build/bin/kivhost}
+company=$1
+shift
+"$kivhost" start "$company" --script "$docs/erinnerungen.kivs" "$@"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AppSettings.h"
+#include "CTabCtrl.h"
 #include "CommandLine.h"
 #include "CompanyDatabase.h"
 #include "CompanyFolder.h"
@@ -174,6 +175,7 @@ int main(int argc, char** argv) {
     registerQuelbEd();
     kiv::spread::registerGridControl();
     kiv::toolbar::registerToolbarControl();
+    kiv::tab::registerTabControl();
     if (words.empty()) throw HostError(exitUsage, usage);
     std::string command = words.front();
     words.erase(words.begin());

@@ -93,6 +93,7 @@ BOOL MapDialogRect(HWND dialog, LPRECT rect);
 // Low word: the horizontal base unit (pixels per 4 dialog units), high word the vertical (per 8).
 LONG GetDialogBaseUnits();
 int GetSystemMetrics(int index);
+DWORD GetSysColor(int index);
 BOOL InvalidateRect(HWND hwnd, LPCRECT rect, BOOL erase);
 BOOL UpdateWindow(HWND hwnd);
 // Written to the transcript as "beep".

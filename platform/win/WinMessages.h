@@ -175,6 +175,9 @@ inline constexpr DWORD WS_EX_TOOLWINDOW = 0x00000080;
 // A document window: a child of the host's window, which lists it.
 inline constexpr DWORD WS_EX_MDICHILD = 0x00000040;
 inline constexpr int COLOR_WINDOW = 5;
+inline constexpr int COLOR_BTNFACE = 15;
+inline constexpr int COLOR_BTNSHADOW = 16;
+inline constexpr int COLOR_BTNHIGHLIGHT = 20;
 inline constexpr DWORD DS_MODALFRAME = 0x80;
 inline constexpr DWORD DS_SETFONT = 0x40;
 inline constexpr DWORD DS_CENTER = 0x0800;

@@ -200,9 +200,15 @@ std::vector<HWND> descendants(HWND parent) {
 
 HWND findControl(HWND parent, int id) {
   if (HWND direct = GetDlgItem(parent, id)) return direct;
-  for (HWND h : descendants(parent))
-    if (window(h)->id == id) return h;
-  return nullptr;
+  // Pages of a tab control may hold controls of the same id: the one a
+  // person sees is meant, else the first (whose step then says it is hidden).
+  HWND first = nullptr;
+  for (HWND h : descendants(parent)) {
+    if (window(h)->id != id) continue;
+    if (IsWindowVisible(h)) return h;
+    if (!first) first = h;
+  }
+  return first;
 }
 
 std::string describeWindow(HWND hwnd) {
@@ -538,6 +544,17 @@ int GetSystemMetrics(int index) {
     case SM_CYSCREEN: return s.height;
     case SM_CXFULLSCREEN: return s.workWidth;
     case SM_CYFULLSCREEN: return s.workHeight;
+    default: return 0;
+  }
+}
+
+// The colours of the classic desktop scheme, as RGB values (0x00BBGGRR).
+DWORD GetSysColor(int index) {
+  switch (index) {
+    case COLOR_WINDOW: return 0xFFFFFF;
+    case COLOR_BTNFACE: return 0xC0C0C0;
+    case COLOR_BTNSHADOW: return 0x808080;
+    case COLOR_BTNHIGHLIGHT: return 0xFFFFFF;
     default: return 0;
   }
 }

@@ -110,7 +110,7 @@ int copyText(std::string_view text, char* buffer, int size);
 std::vector<HWND> descendants(HWND parent);
 
 // Finds a control by id among the descendants of a window (a page in a sheet,
-// a group); null when there is none.
+// a page of a tab control, a group), a visible one first; null when there is none.
 HWND findControl(HWND parent, int id);
 
 // A short description for error texts: `dialog 10601 "Verarbeiten Buchungen"`.

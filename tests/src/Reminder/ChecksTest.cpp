@@ -229,10 +229,18 @@ namespace {
 
 TEST(ReminderEntries, TheHostsStartAsksTheReminderAndOpensItWhenSomethingIsDue) {
   kivtest::Company demo(kivtest::Company::demo);
-  auto start = kivtest::runKivhost({"start", demo.folder(), "--today", "2026-12-15"});
+  // The script of the user documentation: both pages, the stock's details.
+  auto start = kivtest::runKivhost({"start", demo.folder(), "--today", "2026-12-15", "--script",
+                                    std::string(KIV_SOURCE_DIR) + "/docs/erinnerungen.kivs"});
   ASSERT_EQ(start.status, 0) << start;
-  EXPECT_THAT(start.lines(), ElementsAre("entry-end library=Reminder entry=Init result=11002",
-                                         "module-start id=11002 param=0 second=0", "module-end id=11002 result=0"));
+  std::vector<std::string> zeilen = start.lines();
+  ASSERT_GE(zeilen.size(), 4u) << start;
+  EXPECT_THAT(std::vector<std::string>(zeilen.begin(), zeilen.begin() + 4),
+              ElementsAre("entry-end library=Reminder entry=Init result=11002",
+                          "module-start id=11002 param=0 second=0", "module-end id=11002 result=window",
+                          "window-open id=13301 caption=Erinnerungen"));
+  EXPECT_THAT(zeilen, Contains("control id=100 text=\"Artikel unter dem Mindest- oder über dem Höchstbestand: 2\""));
+  EXPECT_EQ(zeilen.back(), "window-close id=13301 result=none");
 
   kivtest::Company leer;
   auto nichts = kivtest::runKivhost({"start", leer.folder(), "--today", "2026-12-15"});

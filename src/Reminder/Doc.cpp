@@ -1,0 +1,4 @@
+#include "Doc.h"
+
+IMPLEMENT_DYNCREATE(Doc, CDocument)
+IMPLEMENT_DYNCREATE(ChildFrame, CMDIChildWnd)
