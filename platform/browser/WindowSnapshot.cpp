@@ -8,6 +8,7 @@
 #include "ResourceChain.h"
 #include "SpreadWindow.h"
 #include "StandardControls.h"
+#include "TabControl.h"
 #include "Window.h"
 
 namespace kiv::browser {
@@ -143,6 +144,16 @@ json controlOf(HWND control, HWND top) {
     out["kind"] = "combo";
     out["editable"] = (w->style & 3) != CBS_DROPDOWNLIST;
     addListLines(out, control, false);
+  } else if (sameClass(control, "#32770")) {
+    out["kind"] = "page";  // a dialog inside the window: a page of a sheet or of a tab control
+  } else if (sameClass(control, tab::kTabClass)) {
+    // Its pages are controls of their own, drawn over it.
+    out["kind"] = "tabs";
+    json tabs = json::array();
+    const int count = static_cast<int>(SendMessage(control, TCM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) tabs.push_back(tab::itemText(control, i));
+    out["tabs"] = std::move(tabs);
+    out["selected"] = SendMessage(control, TCM_GETCURSEL, 0, 0);
   } else if (sameClass(control, "Static")) {
     out["kind"] = "static";
   } else if (sameClass(control, "#32770")) {
