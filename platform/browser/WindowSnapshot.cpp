@@ -144,8 +144,6 @@ json controlOf(HWND control, HWND top) {
     out["kind"] = "combo";
     out["editable"] = (w->style & 3) != CBS_DROPDOWNLIST;
     addListLines(out, control, false);
-  } else if (sameClass(control, "#32770")) {
-    out["kind"] = "page";  // a dialog inside the window: a page of a sheet or of a tab control
   } else if (sameClass(control, tab::kTabClass)) {
     // Its pages are controls of their own, drawn over it.
     out["kind"] = "tabs";

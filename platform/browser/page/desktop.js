@@ -273,11 +273,6 @@ function drawControl(win, c) {
     case 'list': case 'combo': e = drawList(win, c); break;
     case 'grid': e = drawGrid(win, c); break;
     case 'tabs': e = drawTabs(win, c); break;
-    case 'page':
-      // Only the place of its controls, which are drawn on their own.
-      e = element(c.handle, { kind: 'page', create: () => document.createElement('div') });
-      e.className = 'control page';
-      break;
     case 'group':
       e = element(c.handle, { kind: 'group', create: () => { const d = document.createElement('div'); d.appendChild(document.createElement('span')); return d; } });
       e.className = 'control group';
