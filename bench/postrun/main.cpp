@@ -151,8 +151,9 @@ Round measure(long rows, long oldJournal, int repeats, bool hostOnly) {
   return r;
 }
 
-// The tables the runs left behind, each pair of them compared; `names` of
-// the runs in the order of the files. The first must have posted the period.
+// The tables the runs left behind, each pair of them compared; the files
+// are those of host, rows, sets and odbc, in this order, and the host must
+// have posted the period.
 int compareResults(long rows, long oldJournal, const std::vector<std::string>& files) {
   std::vector<PostedTables> results;
   for (const std::string& f : files) results.push_back(readPostedTables(f));

@@ -7,6 +7,7 @@
 #include "CString.h"
 
 class CDocTemplate;
+class CFrameWnd;
 class CView;
 
 class CDocument : public CCmdTarget {
@@ -19,6 +20,9 @@ class CDocument : public CCmdTarget {
   virtual BOOL OnNewDocument() { return TRUE; }
   // Closes every view's frame; the document goes with the last of them.
   virtual void OnCloseDocument();
+  // Asked when a person closes the frame; false keeps it open (a document
+  // at work that first ends its work, and then closes the frame itself).
+  virtual BOOL CanCloseFrame(CFrameWnd* frame) { return TRUE; }
 
   const CString& GetTitle() const { return title_; }
   virtual void SetTitle(LPCTSTR title) { title_ = title; }

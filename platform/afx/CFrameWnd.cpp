@@ -7,6 +7,16 @@
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
+BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+  ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+void CFrameWnd::OnClose() {
+  CDocument* document = GetActiveDocument();
+  if (document && !document->CanCloseFrame(this)) return;
+  Default();
+}
+
 BOOL CFrameWnd::LoadFrame(UINT resourceId, const CRuntimeClass* viewClass, CDocument* document) {
   CObject* made = viewClass ? viewClass->CreateObject() : nullptr;
   CView* view = made ? dynamic_cast<CView*>(made) : nullptr;

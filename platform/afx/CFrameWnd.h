@@ -2,7 +2,8 @@
 // The frame of a document window: a top-level window holding one view. It
 // shows the view's dialog id and the document's title, so a script and the
 // transcript see a document window as they see a dialog. Closing it
-// destroys the view, and the document with its last view.
+// destroys the view, and the document with its last view, unless the
+// document asks to stay (CDocument::CanCloseFrame).
 #include "CWnd.h"
 
 class CDocument;
@@ -23,6 +24,8 @@ class CFrameWnd : public CWnd {
 
  protected:
   void PostNcDestroy() override { delete this; }
+  void OnClose();
+  DECLARE_MESSAGE_MAP()
 
  private:
   CView* view_ = nullptr;

@@ -125,7 +125,10 @@ class DbfReader : public TableReader {
       if (!raw) throw fault("die Zeile kann nicht gelesen werden" + cause(), record + 1);
       if (!columns_[i].readable || DBFIsAttributeNULL(dbf_, record, field)) continue;
       std::string text = raw;
+      text.erase(0, text.find_first_not_of(' '));
       while (!text.empty() && text.back() == ' ') text.pop_back();
+      // a blank logical value is none, though the library does not say so
+      if (text.empty() && columns_[i].type != ForeignType::Text) continue;
       row[i] = {false, value(i, text, record + 1)};
     }
     return true;
@@ -170,12 +173,11 @@ class DbfReader : public TableReader {
       }
       case ForeignType::Integer:
       case ForeignType::Number: {
-        std::string number = text.substr(text.find_first_not_of(' '));
         char* end = nullptr;
         errno = 0;
-        std::strtod(number.c_str(), &end);
+        std::strtod(text.c_str(), &end);
         if (*end || errno) throw bad("keine Zahl");
-        return number;
+        return text;
       }
       case ForeignType::Date:
         if (text.size() != 8 || text.find_first_not_of("0123456789") != std::string::npos)

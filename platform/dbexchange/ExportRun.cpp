@@ -10,7 +10,7 @@ ForeignColumn foreignColumn(const std::string& name, const CompanyColumn& column
   switch (column.type) {
     case 4:
     case 5: return {name, ForeignType::Integer, 11, 0, true};
-    case 8: return {name, ForeignType::Number, 19, 4, true};
+    case 8: return {name, ForeignType::Number, 19, 6, true};
     case -7: return {name, ForeignType::Logical, 1, 0, true};
     case 9: return {name, ForeignType::Date, 8, 0, true};
     case 11: return {name, ForeignType::Text, 19, 0, true};

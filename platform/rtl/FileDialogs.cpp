@@ -5,6 +5,7 @@
 #include <string>
 
 #include "AppServices.h"
+#include "QlbIni.h"
 #include "Desktop.h"
 #include "Lfn.h"
 #include "QlbWindowHelpers.h"
@@ -64,4 +65,16 @@ DWORD GetTempPathA(DWORD size, char* buffer) {
   std::string work = data + "work/";
   kiv::copyBounded(buffer, size, work);
   return static_cast<DWORD>(work.size());
+}
+
+UINT GetWindowsDirectoryA(char* buffer, UINT size) {
+  std::string folder = Qlb_AppDataPath();
+  if (folder.empty()) return 0;
+  char named[PATH_MAX] = {};
+  if (Qlb_IniAppValue("Windows", "", named, sizeof named, nullptr) && *named)
+    folder = named[0] == '/' ? std::string(named) : folder + named;
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  if (!buffer || folder.size() >= size) return 0;
+  kiv::copyBounded(buffer, size, folder);
+  return static_cast<UINT>(folder.size());
 }

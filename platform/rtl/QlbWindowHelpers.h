@@ -32,3 +32,9 @@ int Qlb_KeyState();
 // The system's folder for temporary files (the company's work folder), with
 // its '/' into the buffer; the length of the path, 0 without a company.
 DWORD GetTempPathA(DWORD size, char* buffer);
+// The folder that stands in for the system's Windows folder, where outside
+// programs leave their settings files: `Windows` of `[Programm]` in the
+// company's app.ini (relative to the company folder, or absolute), by
+// default the company folder; without its '/' into the buffer. The length
+// of the path, 0 without a company or when the buffer is too small.
+UINT GetWindowsDirectoryA(char* buffer, UINT size);

@@ -58,9 +58,11 @@ DesignerJob::DesignerJob(JoinInfo& entry, HWND frameWindow, const char* runTitle
   ::SetWindowText(frame, title);
   run();
   designerWindow = nullptr;
-  FLSelSetHwnd(nullptr);
-  LL::Close();
-  FLSelSetActive(false, nullptr);
+  // Only a run that claimed the engine ends it: a claim refused belongs to the run that holds it.
+  if (IsOpen()) {
+    FLSelSetHwnd(nullptr);
+    LL::Close();
+  }
 }
 
 void DesignerJob::run() {

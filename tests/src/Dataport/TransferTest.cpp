@@ -44,6 +44,8 @@ void dbfDatei(const std::string& path, int sprachtreiber, const std::vector<Fiel
         DBFWriteNULLAttribute(dbf, row, field);
       else if (fields[c].type == 'N')
         DBFWriteDoubleAttribute(dbf, row, field, std::stod(value));
+      else if (fields[c].type == 'D')
+        DBFWriteAttributeDirectly(dbf, row, field, const_cast<char*>(value.c_str()));
       else
         DBFWriteStringAttribute(dbf, row, field, value.c_str());
     }
@@ -51,6 +53,19 @@ void dbfDatei(const std::string& path, int sprachtreiber, const std::vector<Fiel
   for (int row : geloescht) DBFMarkRecordDeleted(dbf, row, TRUE);
   DBFClose(dbf);
   std::filesystem::rename(created, path);
+}
+
+// The same table in the layout FoxPro 3.0 writes: its own version byte and
+// the 263 bytes of the database link after the column descriptions.
+void alsFoxPro3(const std::string& path) {
+  std::string bytes = kivtest::readFile(path);
+  int header = static_cast<unsigned char>(bytes[8]) | static_cast<unsigned char>(bytes[9]) << 8;
+  bytes.insert(static_cast<size_t>(header), std::string(263, '\0'));
+  header += 263;
+  bytes[0] = '\x30';
+  bytes[8] = static_cast<char>(header & 0xFF);
+  bytes[9] = static_cast<char>(header >> 8);
+  kivtest::writeFile(path, bytes);
 }
 
 // The rows of a dBase file, values as the file holds them, joined by '|'.
@@ -137,6 +152,7 @@ TEST_F(Transfer, CustomersFromADBaseFile) {
     int art;
     std::vector<std::string> kunden;
     const char* report;
+    bool foxPro3 = false;
   } cases[] = {
       {"ersetzen", 5,
        {"10001 Müller & Söhne Köln 50667 2500.5", "10002 Weiß KG Ättlingen 79999 NULL", "10003 Brandt Bonn 53111 0"},
@@ -144,9 +160,12 @@ TEST_F(Transfer, CustomersFromADBaseFile) {
       {"hinzufügen", 8,
        {"10001 Alt GmbH Bonn 53113 100", "10002 Weiß KG Ättlingen 79999 NULL", "10003 Brandt Bonn 53111 0"},
        "KUNDEN nach Kunden: 3 gelesen, 2 hinzugefügt, 0 ersetzt, 1 abgewiesen\\n  Zeile 1: der Schlüssel Nr = 10001"},
+      {"ersetzen", 10,
+       {"10001 Müller & Söhne Köln 50667 2500.5", "10002 Weiß KG Ättlingen 79999 NULL", "10003 Brandt Bonn 53111 0"},
+       "KUNDEN nach Kunden: 3 gelesen, 2 hinzugefügt, 1 ersetzt, 0 abgewiesen", true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.modus);
+    SCOPED_TRACE(std::string(c.modus) + " " + std::to_string(c.art));
     firma.sql("DELETE FROM Kunden WHERE Nr > 10001; UPDATE Kunden SET Name1 = 'Alt GmbH', Ort = 'Bonn', PLZ = '53113', "
               "Kreditlimit = 100;");
     std::string datei = temp / "KUNDEN.DBF";
@@ -154,6 +173,7 @@ TEST_F(Transfer, CustomersFromADBaseFile) {
     auto zeilen = kKundenZeilen;
     zeilen.push_back({"10009", "Gel\x94scht", "", "", ""});
     dbfDatei(datei, 0x02, kKundenFelder, zeilen, {3});
+    if (c.foxPro3) alsFoxPro3(datei);
     auto r = importiere(definition(c.modus), datei, c.art);
     ASSERT_EQ(r.status, 0) << r;
     EXPECT_THAT(kunden(), ::testing::ElementsAreArray(c.kunden));
@@ -241,8 +261,8 @@ TEST_F(Transfer, SuppliersToADBaseFile) {
   std::string datei = temp / "LIEFER.DBF";
   auto r = lauf(false, 4, datei);
   ASSERT_EQ(r.status, 0) << r;
-  EXPECT_THAT(dbfZeilen(datei), ElementsAre("70001|G\x84rtner & S\x94hne|G\x94ttingen|1|1500.2500",
-                                            "70002|Stra\xE1" "enbau Wei\xE1||0|0.0000"));
+  EXPECT_THAT(dbfZeilen(datei), ElementsAre("70001|G\x84rtner & S\x94hne|G\x94ttingen|1|1500.250000",
+                                            "70002|Stra\xE1" "enbau Wei\xE1||0|0.000000"));
   EXPECT_EQ(kivtest::readFile(datei)[29], '\x02');
   EXPECT_THAT(r.lines, Contains(HasSubstr("Lieferanten nach LIEFER: 2 Zeilen geschrieben"))) << r;
   EXPECT_THAT(r.lines, Contains("file-written path=" + datei)) << r;
@@ -285,4 +305,51 @@ TEST(DataportDemo, ImportAndExportOnTheDemoCompany) {
   // CP1250: ó 0xF3, ł 0xB3
   EXPECT_THAT(zeilen[4], HasSubstr("|ul. D\xB3uga 17|"));
   EXPECT_THAT(zeilen[4], HasSubstr("|Krak\xF3w|"));
+}
+
+// Whole numbers, numbers with decimals, dates and logical values go out to
+// dBase files and come back into another company equal; a logical value
+// left blank, as dBase leaves a new one, is none.
+TEST(DataportTypes, EveryKindOfValueComesBackEqual) {
+  kivtest::Company von, nach;
+  for (kivtest::Company* firma : {&von, &nach}) firma->sql("DELETE FROM Laender; DELETE FROM Ueberweisung1;");
+  von.sql(
+      "INSERT INTO Laender (Nr, Land, Waehrungsparitaet, EULandJN, DrittlandJN) VALUES "
+      "(1, 'Deutschland', 1.95583, 1, 0), (7, 'Polska', 4.305, 1, NULL), (9, 'Schweiz', 0, 0, 1);"
+      "INSERT INTO Ueberweisung1 (Nr, EmpfName1, Zahldatum, GesamtZahlbetrag) VALUES "
+      "(1, 'Müller', '2026-12-31', 1234.56), (2, 'Weiß', NULL, -0.01);");
+  auto definitionen = [](bool import) {
+    std::string modus = import ? "Modus = ersetzen\n" : "";
+    return "[LAENDER]\nTabelle = Laender\n" + modus +
+           "Spalte = NR, Nr\nSpalte = LAND, Land\nSpalte = PARITAET, Waehrungsparitaet\nSpalte = EU, EULandJN\n"
+           "Spalte = DRITT, DrittlandJN\n[UEBERW]\nTabelle = Ueberweisung1\n" + modus +
+           "Spalte = NR, Nr\nSpalte = NAME, EmpfName1\nSpalte = DATUM, Zahldatum\nSpalte = BETRAG, GesamtZahlbetrag\n";
+  };
+  kivtest::writeFile(von.folder() + "/DBExport.ini", definitionen(false));
+  kivtest::writeFile(nach.folder() + "/DBImport.ini", definitionen(true));
+  std::string vonEinstellungen = kivtest::readFile(von.folder() + "/user.ini");
+  std::string nachEinstellungen = kivtest::readFile(nach.folder() + "/user.ini");
+  kivtest::TempDir temp;
+  const std::vector<std::string> abfragen = {
+      "SELECT Nr, Land, Waehrungsparitaet, EULandJN, coalesce(DrittlandJN, 'NULL') FROM Laender ORDER BY Nr",
+      "SELECT Nr, EmpfName1, coalesce(Zahldatum, 'NULL'), GesamtZahlbetrag FROM Ueberweisung1 ORDER BY Nr"};
+  const char* tabellen[] = {"LAENDER", "UEBERW"};
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(tabellen[i]);
+    std::string datei = temp / (std::string(tabellen[i]) + ".DBF");
+    auto aus = lauf(von, vonEinstellungen, false, 6, datei);
+    ASSERT_EQ(aus.status, 0) << aus;
+    auto ein = lauf(nach, nachEinstellungen, true, 6, datei);
+    ASSERT_EQ(ein.status, 0) << ein;
+    EXPECT_THAT(ein.lines, Contains(HasSubstr("result=done"))) << ein;
+    EXPECT_EQ(nach.rows(abfragen[i]), von.rows(abfragen[i]));
+  }
+
+  std::string blank = temp / "LAENDER.DBF";
+  dbfDatei(blank, 0x03, {{"NR", 'N', 4, 0}, {"LAND", 'C', 30, 0}, {"PARITAET", 'N', 10, 4}, {"EU", 'L', 1, 0},
+                         {"DRITT", 'L', 1, 0}},
+           {{"1", "Deutschland", "1", "T", " "}});
+  auto ein = lauf(nach, nachEinstellungen, true, 6, blank);
+  ASSERT_EQ(ein.status, 0) << ein;
+  EXPECT_EQ(nach.value("SELECT EULandJN || ' ' || coalesce(DrittlandJN, 'NULL') FROM Laender WHERE Nr = 1"), "1 NULL");
 }

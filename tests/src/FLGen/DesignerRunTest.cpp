@@ -144,9 +144,10 @@ TEST_F(Designer, ThePlaceholderStaysWhileTheDesignerRunsAndBringsItToTheFront) {
 }
 
 TEST_F(Designer, TheFormDesignerRunsTwiceOnItsOwnTemplate) {
-  kivtest::writeFile(demo.folder() + "/Fjoins.ini", kivtest::readFile(KIV_PROGRAM_DIR "/data/forms/Fjoins.ini") +
-                                                       "\n[RE]\n=Rechnung\nTable1=Kunden Nr Name1 Ort\n"
-                                                       "Select=SELECT * FROM Kunden\nInfo=1 Nr\n");
+  // A form of the company's own over the customers.
+  kivtest::writeFile(demo.folder() + "/Fjoins.ini",
+                     "[Config]\nExtensions=fgh 1=RE=1\n\n[RE]\n=Rechnung\nTable1=Kunden Nr Name1 Ort\n"
+                     "Select=SELECT * FROM Kunden\nInfo=1 Nr\n");
   std::string made = demo.folder() + "/Formulare/Neu.fRE";
   kivtest::Fragment formDesigner{"the form designer", {"expect-window 64202 caption=\"" + formTitle + "\""}};
   kivtest::RunResult r =
@@ -158,6 +159,15 @@ TEST_F(Designer, TheFormDesignerRunsTwiceOnItsOwnTemplate) {
   EXPECT_EQ(count(r.lines, "window-open id=30121 caption=\"Formulare gestalten\""), 2u) << r;
   EXPECT_EQ(count(r.lines, "module-end id=1010 result=0"), 2u);
   EXPECT_EQ(count(r.lines, "file-written path=" + made), 1u);
+}
+
+TEST_F(Designer, ALaunchValueThatIsNoEntryIsAnInternalErrorAndOpensNothing) {
+  kivtest::RunResult r =
+      kivtest::ModuleRun(demo, 1010).environment("KIV_EXTRA_MODULES", "").values("5", "s:Titel").run();
+  ASSERT_EQ(r.status, 0) << r;
+  EXPECT_THAT(r.lines, Contains("internal-error source=\"FLGen\\\\Invoke\" line=98 text=\"Fehlercode 1\""));
+  EXPECT_THAT(r.lines, Not(Contains(HasSubstr("window-open"))));
+  EXPECT_THAT(r.lines, Contains("module-end id=1010 result=0"));
 }
 
 }  // namespace

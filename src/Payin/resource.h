@@ -1,0 +1,20 @@
+#pragma once
+// Dialog and control ids of the payroll import window.
+
+enum : int {
+  IDD_PAYIN = 11101,
+  IDC_PAYIN_LABEL_GUELTIG = 1001,
+  IDC_PAYIN_LABEL_FEHLERHAFT = 1002,
+  IDC_PAYIN_GUELTIG = 1003,
+  IDC_PAYIN_FEHLERHAFT = 1004,
+  IDC_PAYIN_GRID = 1006,
+  IDC_PAYIN_TOOLBAR = 29998,
+};
+
+enum : unsigned { ID_TOOL_PRUEFEN = 101, ID_TOOL_IMPORT = 102, ID_TOOL_HILFE = 103 };
+
+// The grid's columns.
+enum : long {
+  SP_BUCHUNGSNR = 1, SP_PERIODE, SP_TEXT, SP_DATUM, SP_SOLLKONTO, SP_SOLLBETRAG, SP_HABENBETRAG, SP_HABENKONTO,
+  SP_WAEHRUNG, SP_MARKE, SP_SEITE,
+};
