@@ -181,9 +181,7 @@ std::string shownSource(const std::string& source) {
     if (end == std::string::npos) end = source.size();
     std::string pair = source.substr(at, end - at);
     size_t equals = pair.find('=');
-    std::string key = pair.substr(0, equals);
-    while (!key.empty() && key.back() == ' ') key.pop_back();
-    while (!key.empty() && key.front() == ' ') key.erase(0, 1);
+    std::string key = kiv::trimmed(pair.substr(0, equals), " ");
     if (equals != std::string::npos && (kiv::equalNoCaseAscii(key, "PWD") || kiv::equalNoCaseAscii(key, "Password")))
       pair = pair.substr(0, equals + 1) + "***";
     shown += pair;
