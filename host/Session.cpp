@@ -33,6 +33,7 @@ Session::Session(Host& host, const AppSettings& settings, const SessionOptions& 
   // Amounts group their thousands with the other of the two marks.
   kiv::setSystemInfo(settings.moneyDecimals, settings.decimalSeparator, settings.decimalSeparator == ',' ? '.' : ',');
   kiv::setDesktop(options.desktop ? options.desktop : &*desktop_);
+  kiv::desktop().setDocumentFolder(host.dataPath() + "output/");
   kiv::setHostServices(&host);
   mainWindow_.emplace(host);
   kiv::setPictureFolder(host.programDir() + "data/bitmaps/");

@@ -56,8 +56,7 @@ struct Job {
   std::string expressionError;  // of the last parse that failed
   std::string printerName, printerPort;  // chosen for the print; empty: the company's default printer
   std::string previewPath;
-  std::string previewFile;  // the last preview written, and its pages
-  int previewPages = 0;
+  std::string previewFile;  // the last preview written
   std::shared_ptr<PrintRun> print;  // while a print runs
   bool designed = false;  // the designer was opened
 };
@@ -73,5 +72,11 @@ const JobDefinitions* definitions(int job);
 unsigned dialogBoxMode();
 
 bool sameName(std::string_view a, std::string_view b);
+
+// The printer file of a project: keepPrinter writes the job's printer into
+// it, takeKeptPrinter makes the printer it names the job's (when it is still
+// there). Without a printer extension there is no printer file.
+void keepPrinter(const Job& job, unsigned projectType, const std::string& project);
+void takeKeptPrinter(Job& job, unsigned projectType, const std::string& project);
 
 }  // namespace kiv::report

@@ -83,5 +83,7 @@ int LlPrintOptionsDialogA(int job, HWND parent, const char* title) {
   if (!j) return LL_ERR_BAD_JOBHANDLE;
   Options o{j, title, kiv::print::printers(), !(j->print && j->print->preview), j->options[1000] != -32768};
   INT_PTR result = DialogBoxParam(nullptr, kOptionsDialog, parent, optionsProc, reinterpret_cast<LPARAM>(&o));
-  return result == IDOK ? 0 : LL_ERR_USER_ABORTED;
+  if (result != IDOK) return LL_ERR_USER_ABORTED;
+  if (o.choosePrinter && j->print) kiv::report::keepPrinter(*j, j->print->projectType, j->print->projectPath);
+  return 0;
 }

@@ -352,6 +352,9 @@ int LlPrintWithBoxStartA(int job, unsigned projectType, const char* projectFile,
   if (!kiv::report::readProjectFile(projectFile, run->project, error) ||
       !kiv::report::checkProject(j->definitions, run->project, error))
     return kiv::report::reportError(error.code, error.line, projectFile, error.text);
+  run->projectPath = projectFile;
+  run->projectType = projectType;
+  kiv::report::takeKeptPrinter(*j, projectType, projectFile);
   run->title = std::filesystem::path(projectFile).stem().string();
   run->preview = (flags & LL_BOXTYPE_PREVIEW) != 0;
   LOGFONTA font = kiv::report::fontOf(run->project.defFont);
@@ -433,7 +436,6 @@ int LlPrintEnd(int job, int) {
   if (run->documentOpen) ok = EndDoc(run->dc.get()) > 0 && ok;
   if (run->preview && ok && run->documentOpen) {
     j->previewFile = run->previewFile;
-    j->previewPages = run->pages;
     kiv::Transcript::instance().record("file-written", {{"path", run->previewFile}});
   }
   j->print.reset();
@@ -532,7 +534,7 @@ int LlPrintGetPrinterInfoA(int job, char* name, unsigned nameSize, char* port, u
   return 0;
 }
 
-int LlPrinterSetupA(int job, HWND, unsigned, const char*) {
+int LlPrinterSetupA(int job, HWND, unsigned projectType, const char* projectFile) {
   Job* j = kiv::report::openJob(job);
   if (!j) return LL_ERR_BAD_JOBHANDLE;
   std::vector<kiv::print::Printer> all = kiv::print::printers();
@@ -542,6 +544,7 @@ int LlPrinterSetupA(int job, HWND, unsigned, const char*) {
   if (chosen < 0 || chosen >= static_cast<int>(all.size())) return LL_ERR_USER_ABORTED;
   j->printerName = all[static_cast<size_t>(chosen)].name;
   j->printerPort = all[static_cast<size_t>(chosen)].port;
+  kiv::report::keepPrinter(*j, projectType, projectFile ? projectFile : "");
   return 0;
 }
 
@@ -581,21 +584,11 @@ int LlPrintSelectFont(int job, HDC dc) {
   return 0;
 }
 
-// The headless desktop shows a preview as a copy in the output folder.
 int LlPreviewDisplayA(int job, const char*, const char*, HWND) {
   Job* j = kiv::report::openJob(job);
   if (!j) return LL_ERR_BAD_JOBHANDLE;
   if (j->previewFile.empty() || !std::filesystem::exists(j->previewFile)) return -17;
-  std::string stem = std::filesystem::path(j->previewFile).stem().string();
-  std::string folder = kiv::print::outputFolder();
-  std::string target;
-  for (int n = 1; target.empty() || std::filesystem::exists(target); ++n)
-    target = folder + "Vorschau_" + stem + "-" + std::to_string(n) + ".pdf";
-  std::error_code error;
-  std::filesystem::copy_file(j->previewFile, target, error);
-  if (error) return -17;
-  kiv::Transcript::instance().record("preview", {{"path", target}, {"pages", std::to_string(j->previewPages)}});
-  return 0;
+  return kiv::desktop().showDocument(j->previewFile, std::filesystem::path(j->previewFile).stem().string()) ? 0 : -17;
 }
 
 int LlPreviewDeleteFilesA(int job, const char*, const char*) {

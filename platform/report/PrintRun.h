@@ -14,6 +14,8 @@ namespace kiv::report {
 struct PrintRun {
   ~PrintRun();
   ProjectFile project;
+  std::string projectPath;
+  unsigned projectType = 0;
   std::string title;       // the document's name: the project file's name
   bool preview = false;    // flag 0x200: into the preview file
   std::string previewFile;

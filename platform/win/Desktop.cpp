@@ -1,6 +1,9 @@
 #include "Desktop.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "Transcript.h"
 #include "Window.h"
@@ -44,6 +47,26 @@ void Desktop::waitForInput(HWND active) {
 
 std::string Desktop::chooseFile(const FileRequest& request) {
   throw DesktopError("a file dialog \"" + request.title + "\" waits for a choice, but no desktop gives any");
+}
+
+bool Desktop::showDocument(const std::string& path, const std::string& title) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in || documentFolder_.empty()) return false;
+  std::stringstream document;
+  document << in.rdbuf();
+  // A PDF has one page object ("/Type /Page", not "/Pages") per page.
+  const std::string pdf = document.str();
+  long pages = 0;
+  for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+    pages += at + 11 < pdf.size() && pdf[at + 11] != 's';
+  std::string target;
+  for (int n = 1; target.empty() || std::filesystem::exists(target); ++n)
+    target = documentFolder_ + "Vorschau_" + title + "-" + std::to_string(n) + ".pdf";
+  std::error_code error;
+  std::filesystem::copy_file(path, target, error);
+  if (error) return false;
+  Transcript::instance().record("preview", {{"path", target}, {"pages", std::to_string(pages)}});
+  return true;
 }
 
 bool Desktop::editFile(const std::string& path) {

@@ -83,6 +83,14 @@ class Desktop {
   virtual void showHelp(long context, int command);
   // The modifier keys held now (kShiftKey, kCtrlKey, kAltKey).
   virtual int modifierKeys() { return 0; }
+  // Shows a finished document (the PDF of a print preview) under the title
+  // and returns when the person has closed it; false when it cannot be shown.
+  // A desktop without a screen keeps a copy in the document folder
+  // (`Vorschau_<title>-N.pdf`, the first N not taken) and records
+  // `preview path= pages=`.
+  virtual bool showDocument(const std::string& path, const std::string& title);
+  // Where showDocument keeps its copies: the company's output folder, ending in '/'.
+  void setDocumentFolder(std::string folder) { documentFolder_ = std::move(folder); }
 
   // A modal loop of `active` (null when no window is shown) has nothing left
   // to do: deliver input to it, or throw DesktopError when there is none to give.
@@ -98,6 +106,9 @@ class Desktop {
   static void recordMessageBox(const MessageBoxRequest& request, int answer);
   static void recordFileDialog(const FileRequest& request, const std::string& answer);
   static void recordFileEdited(const std::string& path, bool changed);
+
+ private:
+  std::string documentFolder_;
 };
 
 // The desktop of this process; the host installs one before it starts a module.

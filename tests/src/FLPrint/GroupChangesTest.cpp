@@ -33,6 +33,7 @@ struct Layout {
   std::string headerRect = "(15000,0,195000,6000)";
   std::vector<std::string> headerLines{"Align=0,Text=\"\"Kopf\"\""};
   std::string before;  // objects ahead of the group header
+  std::string column;  // a column after the three of every layout
 };
 
 std::string project(const Layout& l) {
@@ -49,8 +50,8 @@ std::string project(const Layout& l) {
        "  {Daten\n"
        "   Align=2,Width=20000,Text=\"Nr\"\n"
        "   Align=2,Width=30000,Format=\"#,##0.00\",Text=\"Betrag\"\n"
-       "   Align=0,Width=30000,Format=\"dd.mm.yyyy\",Text=\"Datum\"\n"
-       "  }\n";
+       "   Align=0,Width=30000,Format=\"dd.mm.yyyy\",Text=\"Datum\"\n" +
+       (l.column.empty() ? "" : "   " + l.column + "\n") + "  }\n";
   return p;
 }
 
@@ -84,7 +85,9 @@ std::string trace(const std::string& pdf) {
 class GroupChanges : public ::testing::Test {
  protected:
   void SetUp() override {
-    firma.sql("CREATE TABLE Proben (Nr INTEGER NOT NULL PRIMARY KEY, Betrag DOUBLE PRECISION, Datum DATE);");
+    // Zusatz sorts after Nr, so the columns' numbers in the groupings stay those of Betrag, Datum and Nr.
+    firma.sql("CREATE TABLE Proben (Nr INTEGER NOT NULL PRIMARY KEY, Betrag DOUBLE PRECISION, Datum DATE, "
+              "Zusatz VARCHAR(2000));");
     std::string joins = firma.folder() + "/Ljoins.ini";
     kivtest::writeFile(joins, kivtest::readFile(joins) +
                                   "\n[4]\n=Proben\nGroup=2\nTable1=Proben *\nSelect=SELECT * FROM Proben\n");
@@ -260,6 +263,27 @@ TEST_F(GroupChanges, AGroupObjectOfSixLinesStopsThePrint) {
   EXPECT_THAT(r.lines, Contains(HasSubstr("Maximale Anzahl 5 der Linien im Objekt Gruppenkopf überschritten!")));
   EXPECT_THAT(r.lines, Not(Contains(HasSubstr("window-open id=64200"))));
   EXPECT_FALSE(std::filesystem::exists(output(1)));
+}
+
+}  // namespace
+
+namespace {
+
+// A row taller than a page, without a column that goes on over pages, is
+// cut at the table's bottom on a page of its own, and the list goes on.
+TEST_F(GroupChanges, ARowTallerThanAPageIsCutAndTheListGoesOn) {
+  std::string tall;
+  for (int i = 0; i < 400; ++i) tall += "Zeile ";
+  rows("(100, 1, '2024-01-01'), (105, 2, '2024-01-02')");
+  firma.sql("UPDATE Proben SET Zusatz = '" + tall + "' WHERE Nr = 100;");
+  kivtest::RunResult r = print({.column = "Align=0,Width=20000,Text=\"Zusatz\""});
+  ASSERT_EQ(r.status, 0) << r;
+  std::string text = kivtest::pdfText(output(1));
+  size_t feed = text.find('\f');
+  ASSERT_NE(feed, std::string::npos) << text;
+  EXPECT_THAT(text.substr(0, feed), HasSubstr("100"));
+  EXPECT_THAT(text.substr(feed), HasSubstr("105"));
+  EXPECT_THAT(text.substr(feed), Not(HasSubstr("Zeile"))) << "the rest of the cut row is not printed again";
 }
 
 }  // namespace

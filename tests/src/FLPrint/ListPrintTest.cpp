@@ -206,3 +206,42 @@ TEST_F(ListPrint, TheProgressBoxCancelledLeavesNoDocument) {
 }
 
 }  // namespace
+
+namespace {
+
+// A printer chosen in the print options is kept in the layout's printer
+// file, and the next print of that layout, in a later run, goes to it.
+TEST_F(ListPrint, TheChosenPrinterIsKeptForTheLayoutsNextPrint) {
+  kivtest::TempDir temp;
+  const std::string bin = temp.path() + "/bin", printed = temp.path() + "/printed";
+  std::filesystem::create_directories(bin);
+  kivtest::writeFile(bin + "/lpstat", "#!/bin/sh\necho Buero\n");
+  kivtest::writeFile(bin + "/lp", "#!/bin/sh\necho \"$@\" >> '" + printed + "'\n");
+  for (const char* program : {"/lpstat", "/lp"})
+    std::filesystem::permissions(bin + program, std::filesystem::perms::owner_all);
+  const std::string path = bin + ":" + std::getenv("PATH");
+  auto print = [&](const std::vector<std::string>& options) {
+    std::vector<std::string> steps{"expect-window 30123", "select 1000 text=Kunden", "click 1", "expect-window 64200"};
+    steps.insert(steps.end(), options.begin(), options.end());
+    return kivtest::ModuleRun(demo, 11)
+        .environment("KIV_EXTRA_MODULES", "")
+        .environment("PATH", path)
+        .script({{"print the customers", steps}, closeDialog})
+        .run();
+  };
+  kivtest::RunResult chosen = print({"select 1000 text=\"Buero auf Buero\"", "click 1"});
+  ASSERT_EQ(chosen.status, 0) << chosen;
+  EXPECT_THAT(chosen.lines, Contains(HasSubstr("print printer=Buero title=Kunden")));
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(demo.folder() + "/Listen"))
+    if (entry.path().stem() == "Kunden" && entry.path().extension() != ".001") kept.push_back(entry.path().string());
+  ASSERT_EQ(kept.size(), 1u) << "the printer file beside Kunden.001";
+  EXPECT_THAT(kivtest::readFile(kept.front()), HasSubstr("Name=Buero"));
+
+  kivtest::RunResult again = print({"click 1"});
+  ASSERT_EQ(again.status, 0) << again;
+  EXPECT_THAT(again.lines, Contains(HasSubstr("print printer=Buero title=Kunden")));
+  EXPECT_FALSE(std::filesystem::exists(output("Kunden-1.pdf"))) << "not on the company's PDF printer";
+}
+
+}  // namespace
