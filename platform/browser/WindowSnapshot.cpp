@@ -8,6 +8,7 @@
 #include "ResourceChain.h"
 #include "SpreadWindow.h"
 #include "StandardControls.h"
+#include "Toolbar.h"
 #include "Window.h"
 
 namespace kiv::browser {
@@ -126,6 +127,12 @@ json controlOf(HWND control, HWND top) {
   if (const spread::Model* grid = spread::gridModel(control)) {
     out["kind"] = "grid";
     out["grid"] = gridOf(*grid);
+  } else if (const std::vector<toolbar::Tool>* tools = toolbar::tools(control)) {
+    out["kind"] = "toolbar";
+    json list = json::array();
+    for (const toolbar::Tool& tool : *tools)
+      list.push_back({{"id", tool.id}, {"label", tool.label}, {"enabled", tool.enabled}});
+    out["tools"] = std::move(list);
   } else if (sameClass(control, "Button")) {
     out["kind"] = buttonKind(control);
     out["checked"] = SendMessage(control, BM_GETCHECK, 0, 0);

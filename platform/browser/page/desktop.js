@@ -248,6 +248,25 @@ function drawGrid(win, c) {
   return e;
 }
 
+// A tool is a button whose click is the script's tool step.
+function drawToolbar(win, c) {
+  const e = element(c.handle, { kind: 'toolbar', create: () => document.createElement('div') });
+  e.className = 'control toolbar';
+  const shown = JSON.stringify([win, c.tools, c.enabled]);
+  if (e.dataset.shown === shown) return e;
+  e.dataset.shown = shown;
+  e.textContent = '';
+  for (const t of c.tools) {
+    const b = document.createElement('button');
+    labelled(b, t.label);
+    b.dataset.tool = t.id;
+    b.disabled = !t.enabled || !c.enabled;
+    b.addEventListener('click', () => step(win, `tool ${c.id} ${t.id}`));
+    e.appendChild(b);
+  }
+  return e;
+}
+
 function drawControl(win, c) {
   let e;
   switch (c.kind) {
@@ -256,6 +275,7 @@ function drawControl(win, c) {
     case 'check': case 'radio': e = drawCheck(win, c); break;
     case 'list': case 'combo': e = drawList(win, c); break;
     case 'grid': e = drawGrid(win, c); break;
+    case 'toolbar': e = drawToolbar(win, c); break;
     case 'group':
       e = element(c.handle, { kind: 'group', create: () => { const d = document.createElement('div'); d.appendChild(document.createElement('span')); return d; } });
       e.className = 'control group';

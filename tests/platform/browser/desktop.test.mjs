@@ -287,3 +287,28 @@ test('a page closed during a run finds the run where it waited, and stopping the
   assert.equal(await server.stop(), 0);
   assert.equal(value(company, 'SELECT count(*) FROM Primanota'), rows);
 });
+
+test('the payroll import books through the buttons of its toolbar', async () => {
+  const company = demoCompany('payroll');
+  const rows = Number(value(company, 'SELECT count(*) FROM Primanota'));
+  const server = await serve(company);
+  const page = await openDesktop(server);
+  const tool = (id) => `${control(11101, 29998)} button[data-tool="${id}"]`;
+  try {
+    await page.click('#menu button[data-module="10098"]');
+    await answerUntil(page, 6, 'OK');
+    await page.waitForSelector(win(11101));
+    await page.click(`${tool(102)}:not([disabled])`);
+    await answerUntil(page, 7, 'OK');
+    // After a committed import the import tool is off until the next test.
+    await page.waitForSelector(`${tool(102)}[disabled]`);
+    await page.screenshot({ path: join(artefacts, 'payroll.png') });
+    await page.click(`${win(11101)} .title button[title="Schließen"]`);
+    await page.waitForFunction(() => /Ergebnis/.test(document.getElementById('lastRun').textContent));
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+    await server.stop();
+  }
+  assert.equal(Number(value(company, 'SELECT count(*) FROM Primanota')), rows + 5);
+});

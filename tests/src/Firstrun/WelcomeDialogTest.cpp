@@ -1,5 +1,6 @@
-// The welcome dialog when the wizard's window cannot be made, in the test
-// process: a first page whose control takes the wizard down as it is made.
+// The welcome dialog in the test process, where the application may have no
+// main window and a page may be broken: a first page whose control takes
+// the wizard down as it is made.
 #include "QuelbEd.h"
 #include "ResourceChain.h"
 #include "Window.h"
@@ -11,6 +12,7 @@ extern "C" int Quelb_Kiv6_Invoke();
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -56,4 +58,16 @@ TEST(NoWizard, TheWelcomeDialogComesBackAndSaysWhyEachTime) {
   run.desktop().finish();
   EXPECT_THAT(run.transcript(), Contains(HasSubstr("msgbox set=FIRSTRUN number=13")).Times(2));
   EXPECT_THAT(run.transcript(), Contains("window-close id=13701 result=0"));
+}
+
+TEST(Welcome, WithoutTheApplicationsMainWindowOkDoesNothing) {
+  registerQuelbEd();
+  kivtest::FakeHost host;
+  kivtest::ScriptedRun run(
+      "expect-window 13701\nclick 1\nexpect-state 1027 hidden\nexpect-state 1017 checked\n"
+      "click 1019\nclick 1\nexpect-window 13701\nkey escape\nanswer yes set=FIRSTRUN number=12\n");
+  EXPECT_EQ(Quelb_Kiv6_Invoke(), 0);
+  run.desktop().finish();
+  EXPECT_TRUE(host.started.empty());
+  EXPECT_THAT(run.transcript(), Not(Contains(HasSubstr("window-open id=13702"))));
 }
