@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   unixodbc unixodbc-dev odbcinst libsqliteodbc sqlite3 libsqlite3-dev libsodium-dev
-  libshp-dev
+  libshp-dev pxlib-dev mdbtools-dev
   libcairo2-dev libpango1.0-dev fonts-liberation fontconfig
   poppler-utils cups-client
   libboost-dev nlohmann-json3-dev nodejs chromium

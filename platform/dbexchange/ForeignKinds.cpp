@@ -1,5 +1,6 @@
 #include "DbfTable.h"
 #include "ForeignTable.h"
+#include "OdbcTable.h"
 
 namespace kiv::dbexchange {
 
@@ -21,7 +22,7 @@ const ForeignKind kKinds[] = {
     {"FoxPro", true, readDbf, writeDbf, nullptr},
     {"FoxPro", true, readDbf, writeDbf, nullptr},
     {"FoxPro", true, readDbf, writeDbf, nullptr},
-    {"ODBC", false, nullptr, nullptr, kNotHere},
+    {"ODBC", false, readOdbc, nullptr, "eine ODBC-Datenquelle wird nur gelesen"},
 };
 
 }  // namespace
@@ -31,7 +32,7 @@ const ForeignKind* foreignKind(int index) {
 }
 
 ForeignError foreignError(const ForeignRequest& request, const std::string& what, long row) {
-  return ForeignError("Datei " + request.file + ", Tabelle " + request.table +
+  return ForeignError("Datei " + shownSource(request.file) + ", Tabelle " + request.table +
                       (row ? ", Zeile " + std::to_string(row) : "") + ": " + what + ".");
 }
 

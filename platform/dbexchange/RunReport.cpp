@@ -1,5 +1,6 @@
 #include "RunReport.h"
 
+#include "OdbcTable.h"
 #include "Transcript.h"
 
 namespace kiv::dbexchange {
@@ -12,7 +13,7 @@ constexpr size_t kRejectedShown = 20;
 }  // namespace
 
 std::string reportText(bool import, const ExchangeRequest& request, const ExchangeResult& result) {
-  std::string text = (import ? "Der Import aus der Datei " : "Der Export in die Datei ") + request.file;
+  std::string text = (import ? "Der Import aus der Datei " : "Der Export in die Datei ") + shownSource(request.file);
   if (!result.done)
     return text + " ist fehlgeschlagen; " +
            (import ? "es wurden keine Daten übernommen." : "es wurde keine Datei geschrieben.") + "\n\n" +
@@ -60,10 +61,10 @@ void recordRun(bool import, const ExchangeRequest& request, const ExchangeResult
   std::string direction = import ? "import" : "export";
   std::string kind = std::to_string(request.kind);
   if (result.done)
-    transcript.record("data-exchange", {{"direction", direction}, {"kind", kind}, {"file", request.file},
+    transcript.record("data-exchange", {{"direction", direction}, {"kind", kind}, {"file", shownSource(request.file)},
                                         {"definitions", request.definitions}, {"result", "done"}});
   else
-    transcript.record("data-exchange", {{"direction", direction}, {"kind", kind}, {"file", request.file},
+    transcript.record("data-exchange", {{"direction", direction}, {"kind", kind}, {"file", shownSource(request.file)},
                                         {"definitions", request.definitions}, {"result", "failed"},
                                         {"reason", result.failure}});
 }

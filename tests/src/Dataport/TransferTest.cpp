@@ -13,6 +13,7 @@
 
 using ::testing::AllOf;
 using ::testing::Contains;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -352,4 +353,61 @@ TEST(DataportTypes, EveryKindOfValueComesBackEqual) {
   auto ein = lauf(nach, nachEinstellungen, true, 6, blank);
   ASSERT_EQ(ein.status, 0) << ein;
   EXPECT_EQ(nach.value("SELECT EULandJN || ' ' || coalesce(DrittlandJN, 'NULL') FROM Laender WHERE Nr = 1"), "1 NULL");
+}
+
+// Customers of a second SQLite database, reached over ODBC by a connect
+// string and by a data source name: rows added, an existing key replaced,
+// umlauts right. A source that cannot be reached or read changes nothing,
+// and a password of the connect string is never shown.
+TEST_F(Transfer, CustomersFromAnOdbcSource) {
+  kivtest::Company quelle;
+  quelle.sql(
+      "CREATE TABLE ALTKUNDEN (KUNDNR INTEGER, NAME1 VARCHAR(40), ORT VARCHAR(30), PLZ VARCHAR(12), KREDIT REAL);"
+      "INSERT INTO ALTKUNDEN VALUES (10001, 'Müller & Söhne', 'Köln', '50667', 2500.5), "
+      "(10002, 'Weiß KG', 'Ättlingen', '79999', NULL), (10003, 'Brandt', 'Bonn', '53111', 0);");
+  quelle.disconnect();
+  std::string odbcIni = temp / "odbc.ini";
+  kivtest::writeFile(odbcIni, "[AlteKunden]\nDriver = SQLite3\nDatabase = " + quelle.database() + "\n");
+  ::setenv("ODBCINI", odbcIni.c_str(), 1);
+  std::string definitionen = definition("ersetzen");
+  definitionen.replace(definitionen.find("[KUNDEN]"), 8, "[ALTKUNDEN]");
+  const std::vector<std::string> neu = {"10001 Müller & Söhne Köln 50667 2500.5", "10002 Weiß KG Ättlingen 79999 NULL",
+                                        "10003 Brandt Bonn 53111 0"};
+  struct Case {
+    const char* what;
+    std::string quelle;
+    std::string definitionen;
+    std::vector<std::string> message;  // empty: the import is done
+  } cases[] = {
+      {"a connect string", quelle.connectString(), definitionen, {}},
+      {"a data source name", "AlteKunden", definitionen, {}},
+      {"a data source unixODBC does not know", "Unbekannt", definitionen,
+       {"Datei Unbekannt, Tabelle ALTKUNDEN", "kann nicht verbunden werden"}},
+      {"a name that is no data source name but a connect string's piece", "AlteKunden;DRIVER=SQLite3", definitionen,
+       {"kann nicht verbunden werden"}},
+      {"a table the source does not hold", "AlteKunden", definitionen + "[FEHLT]\nTabelle = Kunden\nSpalte = X, Nr\n",
+       {"Tabelle FEHLT", "kann nicht gelesen werden"}},
+      {"a password in the connect string", quelle.connectString() + "PWD=geheim;",
+       definitionen + "[FEHLT]\nTabelle = Kunden\nSpalte = X, Nr\n", {"PWD=***", "Tabelle FEHLT"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    firma.sql("DELETE FROM Kunden WHERE Nr > 10001; UPDATE Kunden SET Name1 = 'Alt GmbH', Ort = 'Bonn', PLZ = '53113', "
+              "Kreditlimit = 100;");
+    std::vector<std::string> vorher = kunden();
+    auto r = importiere(c.definitionen, c.quelle, 11);
+    ASSERT_EQ(r.status, 0) << r;
+    if (c.message.empty()) {
+      EXPECT_THAT(kunden(), ::testing::ElementsAreArray(neu));
+      EXPECT_THAT(r.lines, Contains(HasSubstr("ALTKUNDEN nach Kunden: 3 gelesen, 2 hinzugefügt, 1 ersetzt, 0 abgewiesen")))
+          << r;
+      continue;
+    }
+    for (const std::string& part : c.message)
+      EXPECT_THAT(r.lines, Contains(AllOf(HasSubstr("msgbox"), HasSubstr("keine Daten übernommen"), HasSubstr(part))))
+          << r;
+    EXPECT_THAT(r.lines, Each(Not(HasSubstr("geheim")))) << r;
+    EXPECT_EQ(kunden(), vorher);
+  }
+  ::unsetenv("ODBCINI");
 }
