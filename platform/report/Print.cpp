@@ -113,17 +113,20 @@ struct Row {
 // Each row takes the words that fit, measured as the row grows, so a long
 // text costs a few measurements of one row's length per row; a word wider
 // than the column is cut after the characters that fit (at least one).
+// A line that fits whole is measured once: most cells of a list are short,
+// and its words then fit too.
 std::vector<Row> wrap(HDC dc, const std::string& text, int width) {
   std::vector<Row> rows;
   size_t at = 0;
   while (at < text.size()) {
     size_t newline = text.find('\n', at);
     size_t end = newline == std::string::npos ? text.size() : newline;
+    const bool fitsWhole = end > at && textWidth(dc, text.substr(at, end - at)) <= width;
     size_t cut = at;
     for (size_t scan = at; scan < end;) {
       size_t blank = text.find(' ', scan);
       size_t wordEnd = blank == std::string::npos || blank > end ? end : blank;
-      if (textWidth(dc, text.substr(at, wordEnd - at)) > width) break;
+      if (!fitsWhole && textWidth(dc, text.substr(at, wordEnd - at)) > width) break;
       cut = wordEnd;
       scan = wordEnd + 1;
     }
