@@ -87,16 +87,20 @@ std::string refusal(const fs::path& target) {
   return "Der Ordner " + target.string() + " ist nicht leer; ein neuer Firmenordner braucht einen leeren oder neuen Ordner.";
 }
 
-// The list layouts the program brings become the company's own, which the
-// users change in the designer.
+// The list and form layouts the program brings become the company's own,
+// which the users change in the designer.
 void copyLayouts(const CompanyFolder& company) {
-  fs::path shipped = fs::path(kiv::programFolder()) / "data" / "forms" / "Listen";
-  std::error_code error;
-  if (!fs::is_directory(shipped, error)) return;
-  fs::path target = fs::path(company.path()) / "Listen";
-  makeFolder(target, fs::perms::owner_all);
-  fs::copy(shipped, target, fs::copy_options::recursive, error);
-  if (error) throw HostError(exitFailed, "Die Listen können nicht in den Firmenordner kopiert werden: " + error.message() + ".");
+  for (const char* folder : {"Listen", "Formulare"}) {
+    fs::path shipped = fs::path(kiv::programFolder()) / "data" / "forms" / folder;
+    std::error_code error;
+    if (!fs::is_directory(shipped, error)) continue;
+    fs::path target = fs::path(company.path()) / folder;
+    makeFolder(target, fs::perms::owner_all);
+    fs::copy(shipped, target, fs::copy_options::recursive, error);
+    if (error)
+      throw HostError(exitFailed, std::string("Die Layouts aus ") + folder + " können nicht in den Firmenordner kopiert werden: " +
+                                      error.message() + ".");
+  }
 }
 
 }  // namespace

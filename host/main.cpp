@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "AppSettings.h"
-#include "CTabCtrl.h"
 #include "CommandLine.h"
 #include "CompanyDatabase.h"
 #include "CompanyFolder.h"
@@ -21,6 +20,7 @@
 #include "ScriptedDesktop.h"
 #include "Serve.h"
 #include "Session.h"
+#include "TabControl.h"
 #include "Toolbar.h"
 #include "Transcript.h"
 

@@ -8,6 +8,7 @@
 #include "ResourceChain.h"
 #include "SpreadWindow.h"
 #include "StandardControls.h"
+#include "TabControl.h"
 #include "Toolbar.h"
 #include "Window.h"
 
@@ -150,6 +151,14 @@ json controlOf(HWND control, HWND top) {
     out["kind"] = "combo";
     out["editable"] = (w->style & 3) != CBS_DROPDOWNLIST;
     addListLines(out, control, false);
+  } else if (sameClass(control, tab::kTabClass)) {
+    // Its pages are controls of their own, drawn over it.
+    out["kind"] = "tabs";
+    json tabs = json::array();
+    const int count = static_cast<int>(SendMessage(control, TCM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) tabs.push_back(tab::itemText(control, i));
+    out["tabs"] = std::move(tabs);
+    out["selected"] = SendMessage(control, TCM_GETCURSEL, 0, 0);
   } else if (sameClass(control, "Static")) {
     out["kind"] = "static";
   } else if (sameClass(control, "#32770")) {

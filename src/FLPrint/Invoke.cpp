@@ -1,15 +1,26 @@
-// The print worker's entry: module 1011 prints the list entry it is handed.
+// The print worker's entries: module 1011 prints the list entry it is
+// handed, module 1012 the documents of the form entry.
 #include <cstdint>
 
+#include "PfrmJob.h"
 #include "PlstJob.h"
 #include "QuelbRtl.h"
 
-extern "C" KIV_EXPORT int Quelb_Plst_Invoke(intptr_t launch) {
+namespace {
+
+// The job runs the whole print in its constructor.
+template <class Job>
+int invoke(intptr_t launch, int line) {
   if (launch <= 0xFFFF) {
-    Qlb__InternalError(true, 1, "FLPrint\\Invoke", 84);
+    Qlb__InternalError(true, 1, "FLPrint\\Invoke", line);
     return 0;
   }
-  PrintJob* job = new PlstJob(*reinterpret_cast<JoinInfo*>(launch), nullptr);
+  PrintJob* job = new Job(*reinterpret_cast<JoinInfo*>(launch), nullptr);
   delete job;
   return 0;
 }
+
+}  // namespace
+
+extern "C" KIV_EXPORT int Quelb_Plst_Invoke(intptr_t launch) { return invoke<PlstJob>(launch, 84); }
+extern "C" KIV_EXPORT int Quelb_Pfrm_Invoke(intptr_t launch) { return invoke<PfrmJob>(launch, 99); }

@@ -50,6 +50,18 @@ bool PlstJob::Prepare() {
   return true;
 }
 
+bool PlstJob::BeforeCopies() {
+  copies = prefs.copies;
+  stat.End();
+  if (!PrintOptionsDialog(plural, numberFrom, numberTo)) return false;
+  stat.Begin(0, "");
+  prefs.copies = copies;
+  JoinInfo::device = LL::device;
+  prefs.device = JoinInfo::device;
+  long count = 0;
+  return CountRecords(0, nullptr, &count) && count > 0;
+}
+
 bool PlstJob::ReadGrouping() {
   int factor = PrintGetConvFactor();
   if (HandleError(LlPrintGetGroupingA(job, groupingName, sizeof groupingName))) return false;

@@ -11,6 +11,7 @@ class PlstJob : public PrintJob {
 
  protected:
   bool Prepare() override;
+  bool BeforeCopies() override;
   bool ReadGrouping();
   // The group objects are switched off in the engine, the first header is due.
   void StartGroups();

@@ -91,15 +91,7 @@ bool PrintJob::Run() {
     Qlb_ModMsg(kMsgCountFailed, dataSet->LastError().c_str());
     return false;
   }
-  copies = prefs.copies;
-  stat.End();
-  if (!PrintOptionsDialog(plural, numberFrom, numberTo)) return false;
-  stat.Begin(0, "");
-  prefs.copies = copies;
-  JoinInfo::device = LL::device;
-  prefs.device = JoinInfo::device;
-  long count = 0;
-  if (!CountRecords(0, nullptr, &count) || count <= 0) return false;
+  if (!BeforeCopies()) return false;
   int n = copies > 0 ? copies : 1;
   for (int copy = 1; copy <= n; ++copy) {
     if (copy > 1 && (!DefineSums() || (PrintEnd(), !StartPrint()))) return false;
@@ -207,7 +199,13 @@ bool PrintJob::CountRecords(long number, const char* countFilter, long* count) {
   return result && n >= 0;
 }
 
-void PrintJob::NothingPrinted() { Qlb_ModMsg(kMsgNothingToPrint); }
+void PrintJob::NothingPrinted() {
+  if (IsJobForm())
+    Qlb_ModMsg(kMsgNoDocuments, plural.c_str(), static_cast<int32_t>(numberFrom), static_cast<int32_t>(numberTo),
+               plural.c_str());
+  else
+    Qlb_ModMsg(kMsgNothingToPrint);
+}
 
 bool PrintJob::NewPage(int& page) {
   ++page;
@@ -249,7 +247,10 @@ bool PrintJob::defineColumn(VAR_INFO& v, bool asField, bool& continuation) {
   tables.MakeFieldName(&name, v.table, v.name);
   std::memset(valueBuffer, 0, sizeof valueBuffer);
   long type = 0;
-  if (continuation) return DefineVarField(asField, name, "", LL::GetType(v.type));
+  // While a long text goes on, the rest of its line prints empty, numbers too;
+  // a form's head stays, for the totals its last page shows.
+  bool formHead = IsJobForm() && v.table == 0;
+  if (continuation && !formHead) return DefineVarField(asField, name, "", IsJobForm() ? LL_TEXT : LL::GetType(v.type));
   switch (v.type) {
     case SQL_INTEGER:
     case SQL_SMALLINT:
@@ -435,6 +436,8 @@ bool PrintJob::FetchNext(int page) {
   // The page being filled is the last: its foot lines say so.
   if (endOfData) return DefineCurAndLastPage(page, true);
   ok = dataSet->FetchNext() != FALSE;
+  // The record has just become current: converted here, it is converted once.
+  if (ok && !ConvertCurrency()) return false;
   // Text columns show line ends as the engine breaks lines: LF alone.
   for (int i = 0; i < definedCount; ++i) {
     if (!isText(vars[i].type) || !vars[i].data) continue;
@@ -443,6 +446,79 @@ bool PrintJob::FetchNext(int page) {
     for (char* p = text; *p; ++p)
       if (!(p[0] == '\r' && p[1] == '\n')) *out++ = *p;
     *out = '\0';
+  }
+  return true;
+}
+
+bool PrintJob::SetupCurrency() {
+  currency = QLB_CRR_CALCINFO{};
+  currencyCode = nullptr;
+  if (!IsJobForm() || !CalcInfoDefined()) return true;
+  if (!CheckCalcInfo(false)) return false;
+  currencyCode = VarInfoFromName(currencyCodeColumn, 0);
+  VAR_INFO* parity = VarInfoFromName(currencyParityColumn, 0);
+  char text[200];
+  if (!currencyCode || !parity) {
+    std::snprintf(text, sizeof text,
+                  !currencyCode ? "#Interner Fehler: Das Feld '%s' für den Währungscode ist nicht im RecordSet enthalten."
+                                : "#Interner Fehler: Das Feld '%s' für die Währungsparität ist nicht im RecordSet enthalten.",
+                  !currencyCode ? currencyCodeColumn : currencyParityColumn);
+    Qlb__MsgErr("FLPrint\\Print", !currencyCode ? 642 : 644, text, nullptr, 0);
+    currencyCode = nullptr;
+    return false;
+  }
+  // A document without lines has no record to convert; its count says so.
+  if (dataSet->IsEOF()) return true;
+  double rate = 0;
+  GetVal(parity, rate);
+  std::string code(currencyCode->data ? currencyCode->data : "");
+  if (!Qlb_CrrCalcGetInfo(currency, code.c_str(), rate, true)) return false;
+  if (prefs.euro) {
+    QlbCurrency table(nullptr);
+    const QLBCRR_WAEHRUNG* euro = table.GetWaehrung(CString("EUR"));
+    if (!euro) {
+      Qlb__InternalError(true, 10, "FLPrint\\Print", 656);
+      return false;
+    }
+    currency.TargetIsBase = true;
+    currency.TargetParity = euro->Waehrungsparitaet;
+  }
+  SetSection(calcInfo);
+  GetVarNameBegin(false);
+  char name[21];
+  for (int table = 0; table < 2; ++table) {
+    for (bool more = GetVarName(&name, table, false); more; more = GetVarName(&name, -1, false)) {
+      VAR_INFO* v = VarInfoFromName(name, table);
+      if (!v || v->type != SQL_DOUBLE) {
+        if (!v) std::snprintf(text, sizeof text, "#Interner Fehler: Das Feld '%s' wurde für Umrechnung definiert, ist aber nicht im RecordSet enthalten.", name);
+        else std::snprintf(text, sizeof text, "#Interner Fehler: Das Feld '%s' wurde für Umrechnung definiert, hat aber nicht den Typ DOUBLE (Typ = %d).", name, v->type);
+        Qlb__MsgErr("FLPrint\\Print", v ? 697 : 692, text, nullptr, 0);
+        SetSection(sectionBuffer);
+        return false;
+      }
+      v->usage |= 4;
+    }
+  }
+  SetSection(sectionBuffer);
+  return true;
+}
+
+bool PrintJob::ConvertCurrency() {
+  if (!IsJobForm() || !CalcInfoDefined() || !currencyCode) return true;
+  if (prefs.euro && currencyCode->data) kiv::copyBounded(currencyCode->data, static_cast<size_t>(currencyCode->size), "EUR");
+  for (int i = 0; i < definedCount; ++i) {
+    VAR_INFO& v = vars[i];
+    if (!(v.usage & 4) || !v.data) continue;
+    if (v.type != SQL_DOUBLE) {
+      char text[120];
+      std::snprintf(text, sizeof text, "#Internal Error: variable types other than DOUBLE cannot be passed to currency calculator (Type = %ld).", static_cast<long>(v.type));
+      Qlb__MsgErr("FLPrint\\Print", 732, text, nullptr, 0);
+      return false;
+    }
+    double d;
+    std::memcpy(&d, v.data, sizeof d);
+    d = Qlb_CrrCalc(currency, d);
+    std::memcpy(v.data, &d, sizeof d);
   }
   return true;
 }

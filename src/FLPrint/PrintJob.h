@@ -3,6 +3,7 @@
 // with look-ahead, their values defined in the report engine, long texts
 // over pages, pages, sums and record counters.
 #include "ProjectObject.h"
+#include "QlbCurrency.h"
 #include "QlbStat.h"
 #include "VarInfo.h"
 
@@ -24,8 +25,10 @@ class PrintJob : public VarInfo {
   enum Counter { kPage = 0, kGroup = 1, kAll = 2 };
 
   bool Run();
-  // The list job's preparations before the data are opened (grouping, sort order).
+  // The job's own steps before the data are opened (the list's grouping and
+  // sort order, the form's dialog) and after (the list's options and count).
   virtual bool Prepare() = 0;
+  virtual bool BeforeCopies() = 0;
   bool StartPrint();
   bool CountRecords(long number, const char* filter, long* count);
   void NothingPrinted();
@@ -39,6 +42,8 @@ class PrintJob : public VarInfo {
   bool FetchFirst();
   bool FetchNext(int page);
   bool IsEnd() const { return endOfData; }
+  bool SetupCurrency();
+  bool ConvertCurrency();
 
   HWND parent;
   QlbStat stat;
@@ -54,6 +59,8 @@ class PrintJob : public VarInfo {
   char exprResult[1024] = {};
   const char* longTextCursor = nullptr;
   char valueBuffer[2301] = {};
+  QLB_CRR_CALCINFO currency{};
+  VAR_INFO* currencyCode = nullptr;
 
  private:
   bool define(bool asField);

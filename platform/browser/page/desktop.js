@@ -248,6 +248,22 @@ function drawGrid(win, c) {
   return e;
 }
 
+// A tab control: its tabs as a row of buttons; the page in front is drawn
+// over it as the controls it holds.
+function drawTabs(win, c) {
+  const e = element(c.handle, { kind: 'tabs', create: () => document.createElement('div') });
+  e.className = 'control tabs';
+  e.textContent = '';
+  c.tabs.forEach((text, index) => {
+    const b = document.createElement('button');
+    b.textContent = text;
+    if (index === c.selected) b.className = 'selected';
+    b.addEventListener('click', () => step(win, `tab ${c.id} index=${index}`));
+    e.appendChild(b);
+  });
+  return e;
+}
+
 // A tool is a button whose click is the script's tool step.
 function drawToolbar(win, c) {
   const e = element(c.handle, { kind: 'toolbar', create: () => document.createElement('div') });
@@ -275,6 +291,7 @@ function drawControl(win, c) {
     case 'check': case 'radio': e = drawCheck(win, c); break;
     case 'list': case 'combo': e = drawList(win, c); break;
     case 'grid': e = drawGrid(win, c); break;
+    case 'tabs': e = drawTabs(win, c); break;
     case 'toolbar': e = drawToolbar(win, c); break;
     case 'group':
       e = element(c.handle, { kind: 'group', create: () => { const d = document.createElement('div'); d.appendChild(document.createElement('span')); return d; } });

@@ -214,6 +214,28 @@ test('the start assistant shows its pictures and its wizard stays beside the wel
   }
 });
 
+test('the reminder window shows its tabs, and a click on one brings its page to the front', async () => {
+  const server = await serve(demoCompany('reminder'));
+  const page = await openDesktop(server);
+  try {
+    await page.click('#menu button[data-module="11002"]');
+    await page.waitForSelector(win(13301));
+    await page.waitForSelector(`${control(13301, 1002)} button.selected:has-text("Buchhaltung")`);
+    await page.waitForSelector(`${control(13301, 1000)} td:has-text("Daueraufträge sind zu übergeben")`);
+    await page.click(`${control(13301, 1002)} button:has-text("Termine")`);
+    await page.waitForSelector(`${control(13301, 1002)} button.selected:has-text("Termine")`);
+    await page.waitForSelector(`${control(13301, 1000)} td:has-text("Termine mit Kunden")`);
+    assert.equal(await page.locator(`${win(13301)} td:has-text("Daueraufträge")`).count(), 0);
+    await page.screenshot({ path: join(artefacts, 'reminder.png') });
+    await page.click(`${win(13301)} .title button`);
+    await page.waitForFunction(() => /Ergebnis/.test(document.getElementById('lastRun').textContent));
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+    await server.stop();
+  }
+});
+
 test('the list designer shows what the list offers and edits its layout in the page', async () => {
   const company = demoCompany('designer');
   const layout = join(company, 'Listen', 'Kunden.001');

@@ -153,7 +153,7 @@ TEST_F(Designer, TheFormDesignerRunsTwiceOnItsOwnTemplate) {
   kivtest::RunResult r =
       run(10, {{"a new invoice form", {"expect-window 30122", "select 1000 text=Rechnung", "click 3"}}, formDesigner,
                {"its file", {"expect-text 100 \"Projekt: " + made + "\"", "select 1000 text=\"Feld Name1: Text\""}},
-               closeDesigner, {"again", {"expect-window 30122", "click 6"}}, formDesigner, closeDesigner,
+               closeDesigner, {"again", {"expect-window 30122", "click 6", "file path=Neu.fRE"}}, formDesigner, closeDesigner,
                {"close", {"expect-window 30122", "click 2"}}});
   ASSERT_EQ(r.status, 0) << r;
   EXPECT_EQ(count(r.lines, "window-open id=30121 caption=\"Formulare gestalten\""), 2u) << r;

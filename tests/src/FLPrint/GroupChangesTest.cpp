@@ -34,6 +34,7 @@ struct Layout {
   std::vector<std::string> headerLines{"Align=0,Text=\"\"Kopf\"\""};
   std::string before;  // objects ahead of the group header
   std::string column;  // a column after the three of every layout
+  std::string table = "(15000,10000,195000,282000)";
 };
 
 std::string project(const Layout& l) {
@@ -46,7 +47,7 @@ std::string project(const Layout& l) {
   if (l.footer)
     p += "[Object]\n Identifier=Gruppenfuß\n Type=Text\n Rect=(15000,0,195000,6000)\n"
          " Line=Align=0,Text=\"\"Fuss \"+FStr$(Gruppensumme_Spalte02,\"#,##0.00\")+\" \"+Str$(AnzahlSätzeGruppe)\"\n";
-  p += "[Object]\n Identifier=Liste\n Type=Table\n Rect=(15000,10000,195000,282000)\n [Columns]\n"
+  p += "[Object]\n Identifier=Liste\n Type=Table\n Rect=" + l.table + "\n [Columns]\n"
        "  {Daten\n"
        "   Align=2,Width=20000,Text=\"Nr\"\n"
        "   Align=2,Width=30000,Format=\"#,##0.00\",Text=\"Betrag\"\n"
@@ -236,6 +237,16 @@ TEST_F(GroupChanges, TheHeaderIsDrawnInItsRectangleLineByLine) {
   double line = mitte.top - links.top;
   EXPECT_GT(line, 0);
   EXPECT_NEAR(rechts.top - mitte.top, 2 * line, 0.5) << "the empty line takes one line's height";
+}
+
+// The table is 40 mm high; two groups of header (6 mm), row and footer
+// (6 mm) leave less room than a header and the one row it keeps free below
+// it, though the header alone would fit: the third group begins a new page.
+TEST_F(GroupChanges, AHeaderGoesToTheNextPageWithoutRoomForARowBelowIt) {
+  rows("(100, 1, '2024-01-01'), (105, 2, '2024-01-02'), (110, 4, '2024-01-03')");
+  kivtest::RunResult r = print({.grouping = "2_3_O", .table = "(15000,10000,195000,50000)"});
+  ASSERT_EQ(r.status, 0) << r;
+  EXPECT_EQ(trace(output(1)), "Kopf 100 Fuss 1,00 1 Kopf 105 Fuss 2,00 1 | Kopf 110 Fuss 4,00 1");
 }
 
 TEST_F(GroupChanges, AGroupObjectIsFoundByTheFirstIdentifierThatBeginsWithItsName) {

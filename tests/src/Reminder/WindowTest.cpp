@@ -69,6 +69,26 @@ TEST(ReminderWindow, TheTabOfTheDueGroupIsInFront) {
   }
 }
 
+TEST(ReminderWindow, ATabStepThatDoesNotMatchStopsTheRunSayingWhy) {
+  struct Fall {
+    const char* schritt;
+    const char* warum;
+  };
+  const Fall faelle[] = {
+      {"tab 1002 text=Lager", "control 1002 has no tab \"Lager\""},
+      {"tab 1002 index=2", "control 1002 has no tab 2"},
+      {"expect-tab 1002 text=Termine", "tab \"Buchhaltung\" is selected, not \"Termine\""},
+  };
+  kivtest::Company firma;
+  firma.sql(stock);
+  for (const Fall& fall : faelle) {
+    auto lauf = fenster(firma, std::string(fall.schritt) + "\n");
+    EXPECT_EQ(lauf.status, 5) << fall.schritt << lauf;
+    EXPECT_THAT(lauf.err, HasSubstr(fall.warum)) << fall.schritt;
+    EXPECT_THAT(lauf.lines, Contains("window-close id=13301 result=none")) << fall.schritt;
+  }
+}
+
 TEST(ReminderWindow, EachPageListsItsDueKindsAndTheOtherPageIsReachedByItsTab) {
   kivtest::Company firma;
   firma.sql(std::string(transfer) + stock + customer + prospectBirthday);

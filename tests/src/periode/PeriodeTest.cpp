@@ -216,8 +216,8 @@ TEST(Periodenwechsel, TheBatchScriptOfTheDocumentationPurgesTheDemoCompany) {
   EXPECT_THAT(demo.rows("SELECT Nr || '/' || Jahr || ' ' || Relation FROM Rechnung1 WHERE Jahr < 2026 ORDER BY Jahr, Nr"),
               ElementsAre("3/2024 RA", "4/2024 FI"));
   EXPECT_THAT(demo.rows("SELECT Nr || '/' || Jahr FROM BeRechnung1 WHERE Jahr < 2026"), ElementsAre("3/2024"));
-  // the invoices of 2026 that the daily closing books
-  EXPECT_EQ(demo.value("SELECT count(*) FROM Rechnung1 WHERE Jahr = 2026"), "9");
+  // the invoices of 2026: those the daily closing books and those of October to print as forms
+  EXPECT_EQ(demo.value("SELECT count(*) FROM Rechnung1 WHERE Jahr = 2026"), "15");
   // and the open purchase invoice the reminder reports
   EXPECT_EQ(demo.value("SELECT count(*) FROM BeRechnung1 WHERE Jahr = 2026"), "7");
   EXPECT_EQ(demo.value("SELECT count(*) FROM Artikel WHERE AnzahlPeriode + UmsatzPeriode + AnzahlJahr + UmsatzJahr <> 0"),

@@ -2,9 +2,8 @@
 // selected (docs/scripting.md).
 #include <cstdlib>
 
-#include "CTabCtrl.h"
 #include "Script.h"
-#include "WinApi.h"
+#include "TabControl.h"
 
 namespace kiv::tab {
 

@@ -1,0 +1,25 @@
+-- Invoices and credit notes of 2026 to print as forms ("Formulare drucken"): with
+-- those of the daily closing (003) the demo holds twelve invoices (RA) and two
+-- credit notes (GU) of 2026, one in USD (5107), one whose position text runs
+-- over a page (5003); four are printed already (5100 to 5103). These are of
+-- October and booked and settled, so the daily closing and the reminders leave
+-- them alone.
+
+INSERT INTO Rechnung1 (Nr, Jahr, Datum, GesamtBruttobetrag, OPBetrag, EULandJN, EWULandJN, Waehrungsparitaet, Gebucht, Gesperrt, SchonGebucht, BezugNrRechnung, Mahnkennz, Relation, Waehrung, Versicherung, Versand, Verpackung, MwStJN, KundeNr, RechnungName1, RechnungLandKurz, Kundenrabatt, GesamtMwStBetrag, MwStBetrag1, MwStBetrag2, Gedruckt, RechnungStrasse, RechnungPLZ, RechnungOrt) VALUES
+  (5001, 2026, '2026-10-02', 357.00, 0.00, 1, 1, 1.0, 1, 0, 357.00, 0, 9, 'RA', 'EUR', 0, 0, 0, 1, 100001, 'Architekturbüro Hahn & Partner', 'D', 0, 57.00, 57.00, 0, 0, 'Friedrich-Ebert-Straße 45', '34117', 'Kassel'),
+  (5002, 2026, '2026-10-06', 160.50, 0.00, 1, 1, 1.0, 1, 0, 160.50, 0, 9, 'RA', 'EUR', 0, 0, 0, 1, 100002, 'Stadtverwaltung Baunatal', 'D', 0, 10.50, 0, 10.50, 0, 'Marktplatz 14', '34225', 'Baunatal'),
+  (5003, 2026, '2026-10-09', 1428.00, 0.00, 1, 1, 1.0, 1, 0, 1428.00, 0, 9, 'RA', 'EUR', 0, 0, 0, 1, 100003, 'Steuerkanzlei Wagner', 'D', 0, 228.00, 228.00, 0, 0, 'Ständeplatz 6', '34117', 'Kassel'),
+  (5004, 2026, '2026-10-14', 95.20, 0.00, 1, 1, 1.0, 1, 0, 95.20, 0, 9, 'RA', 'EUR', 0, 0, 0, 1, 100005, 'Jana Köhler', 'D', 0, 15.20, 15.20, 0, 0, 'Am Rosenhang 3', '34128', 'Kassel'),
+  (5005, 2026, '2026-10-20', 690.20, 0.00, 1, 1, 1.0, 1, 0, 690.20, 0, 9, 'RA', 'EUR', 0, 0, 0, 1, 100004, 'Papier-Paradies Schulz e.K.', 'D', 0, 110.20, 110.20, 0, 0, 'Weender Straße 33', '37073', 'Göttingen'),
+  (5006, 2026, '2026-10-23', 35.70, 0.00, 1, 1, 1.0, 1, 0, -35.70, 5001, 9, 'GU', 'EUR', 0, 0, 0, 1, 100001, 'Architekturbüro Hahn & Partner', 'D', 0, 5.70, 5.70, 0, 0, 'Friedrich-Ebert-Straße 45', '34117', 'Kassel');
+
+INSERT INTO Rechnung2 (Nr, Jahr, Position, Artikelnr, Bezeichnung, Text, Menge, Einzelpreis, Betrag, ErloesgruppeNr, Positionsart, MwStSchl, MwStProzent, Druck) VALUES
+  (5001, 2026, 1, 0, 'Drehstuhl Comfort', NULL, 2, 120.00, 240.00, 0, 1, 1, 19.0, 1),
+  (5001, 2026, 2, 0, 'Lieferung und Montage', NULL, 1, 60.00, 60.00, 1, 1, 1, 19.0, 1),
+  (5002, 2026, 1, 0, 'Fachbuch Haushaltsrecht', NULL, 3, 50.00, 150.00, 0, 1, 2, 7.0, 1),
+  (5002, 2026, 2, 0, 'interne Lagerposition', NULL, 1, 0.00, 0.00, 0, 4, 0, 0.0, 0),
+  (5003, 2026, 1, 0, 'Wartungspauschale Drucker', 'Jährliche Wartung der Netzwerkdrucker und Kopiersysteme an allen Standorten des Kunden nach dem Wartungsvertrag vom Januar. Umfasst die Reinigung der Papierwege, den Tausch der Verschleißteile nach Herstellervorgabe und die Prüfung der Sicherheitseinrichtungen. Die Firmware aller Geräte wird auf den freigegebenen Stand gebracht, die Zählerstände werden erfasst und im Wartungsprotokoll festgehalten. Störungen, die bei der Wartung auffallen, werden sofort behoben, soweit die Teile vorrätig sind; andernfalls folgt ein Termin mit Angebot. Die Anfahrt zu den Standorten und die Arbeitszeit der Techniker sind im Pauschalpreis enthalten, Ersatzteile außerhalb des Vertrags nicht. Jährliche Wartung der Netzwerkdrucker und Kopiersysteme an allen Standorten des Kunden nach dem Wartungsvertrag vom Januar. Umfasst die Reinigung der Papierwege, den Tausch der Verschleißteile nach Herstellervorgabe und die Prüfung der Sicherheitseinrichtungen. Die Firmware aller Geräte wird auf den freigegebenen Stand gebracht, die Zählerstände werden erfasst und im Wartungsprotokoll festgehalten. Störungen, die bei der Wartung auffallen, werden sofort behoben, soweit die Teile vorrätig sind; andernfalls folgt ein Termin mit Angebot. Die Anfahrt zu den Standorten und die Arbeitszeit der Techniker sind im Pauschalpreis enthalten, Ersatzteile außerhalb des Vertrags nicht. Jährliche Wartung der Netzwerkdrucker und Kopiersysteme an allen Standorten des Kunden nach dem Wartungsvertrag vom Januar. Umfasst die Reinigung der Papierwege, den Tausch der Verschleißteile nach Herstellervorgabe und die Prüfung der Sicherheitseinrichtungen. Die Firmware aller Geräte wird auf den freigegebenen Stand gebracht, die Zählerstände werden erfasst und im Wartungsprotokoll festgehalten. Störungen, die bei der Wartung auffallen, werden sofort behoben, soweit die Teile vorrätig sind; andernfalls folgt ein Termin mit Angebot. Die Anfahrt zu den Standorten und die Arbeitszeit der Techniker sind im Pauschalpreis enthalten, Ersatzteile außerhalb des Vertrags nicht.', 1, 1200.00, 1200.00, 1, 1, 1, 19.0, 1),
+  (5004, 2026, 1, 0, 'Tintenpatronen, Satz', NULL, 4, 20.00, 80.00, 0, 1, 1, 19.0, 1),
+  (5005, 2026, 1, 0, 'Archivboxen, 25 Stück', NULL, 8, 45.00, 360.00, 0, 1, 1, 19.0, 1),
+  (5005, 2026, 2, 0, 'Etikettendrucker', NULL, 1, 220.00, 220.00, 0, 1, 1, 19.0, 1),
+  (5006, 2026, 1, 0, 'Gutschrift Montage (halbe Stunde)', NULL, 1, 30.00, 30.00, 1, 1, 1, 19.0, 1);
