@@ -329,37 +329,60 @@ TEST_F(Transfer, BadInputChangesNothing) {
   }
 }
 
-// The suppliers written to a new dBase file in the code page the
-// definitions name, read back equal; an export that fails leaves the file
-// of the last one as it was and nothing beside it.
-TEST_F(Transfer, SuppliersToADBaseFile) {
+// The suppliers written to a new dBase and a new Paradox file in the code
+// page the definitions name, read back by shapelib and by pxlib equal to the
+// table, with the code page declared in the header; an export that fails
+// leaves the file of the last one as it was and nothing beside it.
+TEST_F(Transfer, SuppliersToAForeignFile) {
   firma.sql(
       "INSERT INTO Lieferanten (Nr, Name1, Ort, LandNr, Kreditlimit) VALUES "
       "(70001, 'Gärtner & Söhne', 'Göttingen', 1, 1500.25), (70002, 'Straßenbau Weiß', NULL, 0, 0);");
   kivtest::writeFile(firma.folder() + "/DBExport.ini",
                      "[LIEFER]\nTabelle = Lieferanten\nCodepage = 850\nSpalte = NR, Nr\nSpalte = NAME1, Name1\n"
                      "Spalte = ORT, Ort\nSpalte = LAND, LandNr\nSpalte = KREDIT, Kreditlimit\n");
-  std::string datei = temp / "LIEFER.DBF";
-  auto r = lauf(false, 4, datei);
-  ASSERT_EQ(r.status, 0) << r;
-  EXPECT_THAT(dbfZeilen(datei), ElementsAre("70001|G\x84rtner & S\x94hne|G\x94ttingen|1|1500.250000",
-                                            "70002|Stra\xE1" "enbau Wei\xE1||0|0.000000"));
-  EXPECT_EQ(kivtest::readFile(datei)[29], '\x02');
-  EXPECT_THAT(r.lines, Contains(HasSubstr("Lieferanten nach LIEFER: 2 Zeilen geschrieben"))) << r;
-  EXPECT_THAT(r.lines, Contains("file-written path=" + datei)) << r;
+  struct Case {
+    int art;
+    const char* name;
+    std::function<std::vector<std::string>(const std::string&)> zeilen;
+    std::vector<std::string> erwartet;
+    std::function<bool(const std::string&)> nenntCp850;
+  } cases[] = {
+      {4, "LIEFER.DBF", dbfZeilen,
+       {"70001|G\x84rtner & S\x94hne|G\x94ttingen|1|1500.250000", "70002|Stra\xE1" "enbau Wei\xE1||0|0.000000"},
+       [](const std::string& datei) { return kivtest::readFile(datei)[29] == '\x02'; }},
+      {2, "LIEFER.DB", [](const std::string& datei) { return pxZeilen(datei); },
+       {"70001|G\x84rtner & S\x94hne|G\x94ttingen|1|1500.25", "70002|Stra\xE1" "enbau Wei\xE1||0|0"},
+       [](const std::string& datei) {
+         int codepage = 0;
+         pxZeilen(datei, &codepage);
+         return codepage == 850;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kivtest::TempDir ordner;
+    std::string datei = ordner / c.name;
+    auto r = lauf(false, c.art, datei);
+    ASSERT_EQ(r.status, 0) << r;
+    EXPECT_EQ(c.zeilen(datei), c.erwartet);
+    EXPECT_TRUE(c.nenntCp850(datei));
+    EXPECT_THAT(r.lines, Contains(HasSubstr("Lieferanten nach LIEFER: 2 Zeilen geschrieben"))) << r;
+    EXPECT_THAT(r.lines, Contains("file-written path=" + datei)) << r;
 
-  std::string vorher = kivtest::readFile(datei);
-  firma.sql("INSERT INTO Lieferanten (Nr, Name1) VALUES (70003, 'Preis in €');");
-  auto failed = lauf(false, 4, datei);
-  ASSERT_EQ(failed.status, 0) << failed;
-  EXPECT_THAT(failed.lines, Contains(AllOf(HasSubstr("keine Datei geschrieben"), HasSubstr("Tabelle LIEFER, Zeile 3"),
-                                           HasSubstr("CP850"))))
-      << failed;
-  EXPECT_EQ(kivtest::readFile(datei), vorher);
-  std::vector<std::string> daneben;
-  for (const auto& entry : std::filesystem::directory_iterator(temp.prefix()))
-    daneben.push_back(entry.path().filename().string());
-  EXPECT_THAT(daneben, ElementsAre("LIEFER.DBF"));
+    std::string vorher = kivtest::readFile(datei);
+    firma.sql("INSERT INTO Lieferanten (Nr, Name1) VALUES (70003, 'Preis in €');");
+    auto failed = lauf(false, c.art, datei);
+    firma.sql("DELETE FROM Lieferanten WHERE Nr = 70003;");
+    ASSERT_EQ(failed.status, 0) << failed;
+    EXPECT_THAT(failed.lines, Contains(AllOf(HasSubstr("keine Datei geschrieben"), HasSubstr("Tabelle LIEFER, Zeile 3"),
+                                             HasSubstr("CP850"))))
+        << failed;
+    EXPECT_EQ(kivtest::readFile(datei), vorher);
+    std::vector<std::string> daneben;
+    for (const auto& entry : std::filesystem::directory_iterator(ordner.prefix()))
+      daneben.push_back(entry.path().filename().string());
+    EXPECT_THAT(daneben, ElementsAre(c.name));
+  }
 }
 
 // The demo company brings its definitions and a dBase file of customers:
@@ -539,39 +562,6 @@ TEST_F(Transfer, CustomersFromAParadoxFile) {
     for (const std::string& part : c.message)
       EXPECT_THAT(r.lines, Contains(AllOf(HasSubstr("msgbox"), HasSubstr(part)))) << r;
   }
-}
-
-// The suppliers exported to a Paradox file in the code page the definitions
-// name, read back by pxlib equal to the table; an export that fails leaves
-// the earlier file as it was and nothing beside it.
-TEST_F(Transfer, SuppliersToAParadoxFile) {
-  firma.sql(
-      "INSERT INTO Lieferanten (Nr, Name1, Ort, LandNr, Kreditlimit) VALUES "
-      "(70001, 'Gärtner & Söhne', 'Göttingen', 1, 1500.25), (70002, 'Straßenbau Weiß', NULL, 0, 0);");
-  kivtest::writeFile(firma.folder() + "/DBExport.ini",
-                     "[LIEFER]\nTabelle = Lieferanten\nCodepage = 850\nSpalte = NR, Nr\nSpalte = NAME1, Name1\n"
-                     "Spalte = ORT, Ort\nSpalte = LAND, LandNr\nSpalte = KREDIT, Kreditlimit\n");
-  std::string datei = temp / "LIEFER.DB";
-  auto r = lauf(false, 2, datei);
-  ASSERT_EQ(r.status, 0) << r;
-  EXPECT_THAT(r.lines, Contains(HasSubstr("Lieferanten nach LIEFER: 2 Zeilen geschrieben"))) << r;
-  int codepage = 0;
-  EXPECT_THAT(pxZeilen(datei, &codepage), ElementsAre("70001|G\x84rtner & S\x94hne|G\x94ttingen|1|1500.25",
-                                                      "70002|Stra\xE1" "enbau Wei\xE1||0|0"));
-  EXPECT_EQ(codepage, 850);
-
-  std::string vorher = kivtest::readFile(datei);
-  firma.sql("INSERT INTO Lieferanten (Nr, Name1) VALUES (70003, 'Preis in €');");
-  auto failed = lauf(false, 2, datei);
-  ASSERT_EQ(failed.status, 0) << failed;
-  EXPECT_THAT(failed.lines, Contains(AllOf(HasSubstr("keine Datei geschrieben"), HasSubstr("Tabelle LIEFER, Zeile 3"),
-                                           HasSubstr("CP850"))))
-      << failed;
-  EXPECT_EQ(kivtest::readFile(datei), vorher);
-  std::vector<std::string> daneben;
-  for (const auto& entry : std::filesystem::directory_iterator(temp.prefix()))
-    daneben.push_back(entry.path().filename().string());
-  EXPECT_THAT(daneben, ElementsAre("LIEFER.DB"));
 }
 
 // An Access file is only read: a file that is not there or is no Access
