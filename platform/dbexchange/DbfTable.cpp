@@ -41,13 +41,6 @@ constexpr LanguageDriver kLanguageDrivers[] = {
     {0x6B, "CP857"},  {0x7D, "CP1255"}, {0x7E, "CP1256"},
 };
 
-// "850", "cp850" and "CP850" name one code page.
-std::string normalCodePage(std::string name) {
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (!name.empty() && name.find_first_not_of("0123456789") == std::string::npos) name = "CP" + name;
-  return name;
-}
-
 std::string declaredCodePage(DBFHandle dbf) {
   const char* declared = DBFGetCodePage(dbf);
   if (!declared || !*declared) return kDefaultCodePage;

@@ -1,20 +1,20 @@
+#include "AccessTable.h"
 #include "DbfTable.h"
 #include "ForeignTable.h"
 #include "OdbcTable.h"
+#include "ParadoxTable.h"
 
 namespace kiv::dbexchange {
 
 namespace {
 
-constexpr const char* kNotHere = "diese Datenbankart kann in dieser Version nicht gelesen oder geschrieben werden";
-
 // By the index of the kind list: Access, Paradox 3.x to 5.x, dBase III to V,
 // FoxPro 2.0 to 3.0, ODBC.
 const ForeignKind kKinds[] = {
-    {"Access", false, nullptr, nullptr, kNotHere},
-    {"Paradox", true, nullptr, nullptr, kNotHere},
-    {"Paradox", true, nullptr, nullptr, kNotHere},
-    {"Paradox", true, nullptr, nullptr, kNotHere},
+    {"Access", false, readAccess, nullptr, "keine Bibliothek auf diesem System schreibt Access-Dateien"},
+    {"Paradox", true, readParadox, writeParadox, nullptr},
+    {"Paradox", true, readParadox, writeParadox, nullptr},
+    {"Paradox", true, readParadox, writeParadox, nullptr},
     {"dBase", true, readDbf, writeDbf, nullptr},
     {"dBase", true, readDbf, writeDbf, nullptr},
     {"dBase", true, readDbf, writeDbf, nullptr},

@@ -1,5 +1,6 @@
 #include "TextCode.h"
 
+#include <cctype>
 #include <cerrno>
 
 #include "ForeignTable.h"
@@ -39,6 +40,12 @@ size_t utf8Characters(std::string_view text) {
   for (unsigned char c : text)
     if ((c & 0xC0) != 0x80) ++count;
   return count;
+}
+
+std::string normalCodePage(std::string name) {
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (!name.empty() && name.find_first_not_of("0123456789") == std::string::npos) name = "CP" + name;
+  return name;
 }
 
 }  // namespace kiv::dbexchange

@@ -28,6 +28,10 @@ class TextCode {
   iconv_t cd_;
 };
 
+// The name iconv knows of a code page a file or the definitions give:
+// "850", "cp850" and "CP850" are "CP850".
+std::string normalCodePage(std::string name);
+
 // Characters of a UTF-8 text, as a column width counts them.
 size_t utf8Characters(std::string_view text);
 

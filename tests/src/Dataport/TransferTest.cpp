@@ -2,6 +2,10 @@
 // through kivhost: dBase files of customers imported (added, replaced,
 // umlauts), suppliers exported and read back, and bad input refused with
 // the file, table and row named and the database unchanged.
+// the header of pxlib declares its functions without C linkage
+extern "C" {
+#include <paradox.h>
+}
 #include <shapefil.h>
 
 #include <filesystem>
@@ -93,6 +97,82 @@ const std::vector<std::vector<std::string>> kKundenZeilen = {
     {"10002", "Wei\xE1 KG", "\x8E" "ttlingen", "79999", ""},
     {"10003", "Brandt", "Bonn", "53111", "0"},
 };
+
+struct PxFeld {
+  const char* name;
+  char type;
+  int width;
+};
+
+// A Paradox file as another program writes it: the texts are the file's own
+// bytes, in the code page its header names; an empty value is none.
+void pxDatei(const std::string& path, int codepage, const std::vector<PxFeld>& fields,
+             const std::vector<std::vector<std::string>>& rows) {
+  pxdoc_t* px = PX_new();
+  auto* f = static_cast<pxfield_t*>(px->malloc(px, sizeof(pxfield_t) * fields.size(), "test"));
+  for (size_t i = 0; i < fields.size(); ++i)
+    f[i] = {PX_strdup(px, fields[i].name), fields[i].type, fields[i].width, 0};
+  ASSERT_EQ(PX_create_file(px, f, static_cast<int>(fields.size()), path.c_str(), pxfFileTypNonIndexDB), 0) << path;
+  px->px_head->px_doscodepage = codepage;
+  for (const auto& row : rows) {
+    std::vector<pxval_t> values(fields.size());
+    std::vector<pxval_t*> pointers;
+    for (size_t c = 0; c < fields.size(); ++c) {
+      pxval_t& v = values[c];
+      v.type = fields[c].type;
+      v.isnull = row[c].empty();
+      if (fields[c].type == pxfAlpha)
+        v.value.str.val = const_cast<char*>(row[c].c_str()), v.value.str.len = static_cast<int>(row[c].size());
+      else if (fields[c].type == pxfNumber)
+        v.value.dval = v.isnull ? 0 : std::stod(row[c]);
+      else
+        v.value.lval = v.isnull ? 0 : std::stol(row[c]);
+      pointers.push_back(&v);
+    }
+    ASSERT_GE(PX_insert_record(px, pointers.data()), 0);
+  }
+  PX_close(px);
+  PX_delete(px);
+}
+
+// The rows of a Paradox file as pxlib reads them, texts as the file holds
+// them, joined by '|'.
+std::vector<std::string> pxZeilen(const std::string& path, int* codepage = nullptr) {
+  std::vector<std::string> rows;
+  pxdoc_t* px = PX_new();
+  if (PX_open_file(px, path.c_str()) < 0) return {"nicht lesbar"};
+  if (codepage) *codepage = px->px_head->px_doscodepage;
+  for (int r = 0; r < PX_get_num_records(px); ++r) {
+    pxval_t** values = PX_retrieve_record(px, r);
+    std::string row;
+    for (int c = 0; c < PX_get_num_fields(px); ++c) {
+      const pxval_t& v = *values[c];
+      std::string text;
+      char buffer[64];
+      if (v.isnull) {
+      } else if (v.type == pxfAlpha) {
+        text = v.value.str.val;
+      } else if (v.type == pxfNumber) {
+        std::snprintf(buffer, sizeof buffer, "%g", v.value.dval);
+        text = buffer;
+      } else if (v.type == pxfDate) {
+        char* date = PX_date2string(px, v.value.lval, "Y-m-d");
+        text = date;
+        px->free(px, date);
+      } else {
+        text = std::to_string(v.value.lval);
+      }
+      row += (c ? "|" : "") + text;
+    }
+    rows.push_back(row);
+  }
+  PX_close(px);
+  PX_delete(px);
+  return rows;
+}
+
+const std::vector<PxFeld> kPxKundenFelder = {
+    {"KUNDNR", pxfLong, 4}, {"NAME1", pxfAlpha, 40}, {"ORT", pxfAlpha, 30}, {"PLZ", pxfAlpha, 12}, {"KREDIT", pxfNumber, 8}};
 
 std::string definition(const std::string& modus) {
   return "; customers of the old program\n"
@@ -249,37 +329,60 @@ TEST_F(Transfer, BadInputChangesNothing) {
   }
 }
 
-// The suppliers written to a new dBase file in the code page the
-// definitions name, read back equal; an export that fails leaves the file
-// of the last one as it was and nothing beside it.
-TEST_F(Transfer, SuppliersToADBaseFile) {
+// The suppliers written to a new dBase and a new Paradox file in the code
+// page the definitions name, read back by shapelib and by pxlib equal to the
+// table, with the code page declared in the header; an export that fails
+// leaves the file of the last one as it was and nothing beside it.
+TEST_F(Transfer, SuppliersToAForeignFile) {
   firma.sql(
       "INSERT INTO Lieferanten (Nr, Name1, Ort, LandNr, Kreditlimit) VALUES "
       "(70001, 'Gärtner & Söhne', 'Göttingen', 1, 1500.25), (70002, 'Straßenbau Weiß', NULL, 0, 0);");
   kivtest::writeFile(firma.folder() + "/DBExport.ini",
                      "[LIEFER]\nTabelle = Lieferanten\nCodepage = 850\nSpalte = NR, Nr\nSpalte = NAME1, Name1\n"
                      "Spalte = ORT, Ort\nSpalte = LAND, LandNr\nSpalte = KREDIT, Kreditlimit\n");
-  std::string datei = temp / "LIEFER.DBF";
-  auto r = lauf(false, 4, datei);
-  ASSERT_EQ(r.status, 0) << r;
-  EXPECT_THAT(dbfZeilen(datei), ElementsAre("70001|G\x84rtner & S\x94hne|G\x94ttingen|1|1500.250000",
-                                            "70002|Stra\xE1" "enbau Wei\xE1||0|0.000000"));
-  EXPECT_EQ(kivtest::readFile(datei)[29], '\x02');
-  EXPECT_THAT(r.lines, Contains(HasSubstr("Lieferanten nach LIEFER: 2 Zeilen geschrieben"))) << r;
-  EXPECT_THAT(r.lines, Contains("file-written path=" + datei)) << r;
+  struct Case {
+    int art;
+    const char* name;
+    std::function<std::vector<std::string>(const std::string&)> zeilen;
+    std::vector<std::string> erwartet;
+    std::function<bool(const std::string&)> nenntCp850;
+  } cases[] = {
+      {4, "LIEFER.DBF", dbfZeilen,
+       {"70001|G\x84rtner & S\x94hne|G\x94ttingen|1|1500.250000", "70002|Stra\xE1" "enbau Wei\xE1||0|0.000000"},
+       [](const std::string& datei) { return kivtest::readFile(datei)[29] == '\x02'; }},
+      {2, "LIEFER.DB", [](const std::string& datei) { return pxZeilen(datei); },
+       {"70001|G\x84rtner & S\x94hne|G\x94ttingen|1|1500.25", "70002|Stra\xE1" "enbau Wei\xE1||0|0"},
+       [](const std::string& datei) {
+         int codepage = 0;
+         pxZeilen(datei, &codepage);
+         return codepage == 850;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kivtest::TempDir ordner;
+    std::string datei = ordner / c.name;
+    auto r = lauf(false, c.art, datei);
+    ASSERT_EQ(r.status, 0) << r;
+    EXPECT_EQ(c.zeilen(datei), c.erwartet);
+    EXPECT_TRUE(c.nenntCp850(datei));
+    EXPECT_THAT(r.lines, Contains(HasSubstr("Lieferanten nach LIEFER: 2 Zeilen geschrieben"))) << r;
+    EXPECT_THAT(r.lines, Contains("file-written path=" + datei)) << r;
 
-  std::string vorher = kivtest::readFile(datei);
-  firma.sql("INSERT INTO Lieferanten (Nr, Name1) VALUES (70003, 'Preis in €');");
-  auto failed = lauf(false, 4, datei);
-  ASSERT_EQ(failed.status, 0) << failed;
-  EXPECT_THAT(failed.lines, Contains(AllOf(HasSubstr("keine Datei geschrieben"), HasSubstr("Tabelle LIEFER, Zeile 3"),
-                                           HasSubstr("CP850"))))
-      << failed;
-  EXPECT_EQ(kivtest::readFile(datei), vorher);
-  std::vector<std::string> daneben;
-  for (const auto& entry : std::filesystem::directory_iterator(temp.prefix()))
-    daneben.push_back(entry.path().filename().string());
-  EXPECT_THAT(daneben, ElementsAre("LIEFER.DBF"));
+    std::string vorher = kivtest::readFile(datei);
+    firma.sql("INSERT INTO Lieferanten (Nr, Name1) VALUES (70003, 'Preis in €');");
+    auto failed = lauf(false, c.art, datei);
+    firma.sql("DELETE FROM Lieferanten WHERE Nr = 70003;");
+    ASSERT_EQ(failed.status, 0) << failed;
+    EXPECT_THAT(failed.lines, Contains(AllOf(HasSubstr("keine Datei geschrieben"), HasSubstr("Tabelle LIEFER, Zeile 3"),
+                                             HasSubstr("CP850"))))
+        << failed;
+    EXPECT_EQ(kivtest::readFile(datei), vorher);
+    std::vector<std::string> daneben;
+    for (const auto& entry : std::filesystem::directory_iterator(ordner.prefix()))
+      daneben.push_back(entry.path().filename().string());
+    EXPECT_THAT(daneben, ElementsAre(c.name));
+  }
 }
 
 // The demo company brings its definitions and a dBase file of customers:
@@ -309,7 +412,7 @@ TEST(DataportDemo, ImportAndExportOnTheDemoCompany) {
 }
 
 // Whole numbers, numbers with decimals, dates and logical values go out to
-// dBase files and come back into another company equal; a logical value
+// dBase and Paradox files and come back into another company equal; a logical value
 // left blank, as dBase leaves a new one, is none.
 TEST(DataportTypes, EveryKindOfValueComesBackEqual) {
   kivtest::Company von, nach;
@@ -335,15 +438,19 @@ TEST(DataportTypes, EveryKindOfValueComesBackEqual) {
       "SELECT Nr, Land, Waehrungsparitaet, EULandJN, coalesce(DrittlandJN, 'NULL') FROM Laender ORDER BY Nr",
       "SELECT Nr, EmpfName1, coalesce(Zahldatum, 'NULL'), GesamtZahlbetrag FROM Ueberweisung1 ORDER BY Nr"};
   const char* tabellen[] = {"LAENDER", "UEBERW"};
-  for (size_t i = 0; i < 2; ++i) {
-    SCOPED_TRACE(tabellen[i]);
-    std::string datei = temp / (std::string(tabellen[i]) + ".DBF");
-    auto aus = lauf(von, vonEinstellungen, false, 6, datei);
-    ASSERT_EQ(aus.status, 0) << aus;
-    auto ein = lauf(nach, nachEinstellungen, true, 6, datei);
-    ASSERT_EQ(ein.status, 0) << ein;
-    EXPECT_THAT(ein.lines, Contains(HasSubstr("result=done"))) << ein;
-    EXPECT_EQ(nach.rows(abfragen[i]), von.rows(abfragen[i]));
+  // dBase V and Paradox 4.x
+  for (auto [art, endung] : {std::pair{6, ".DBF"}, std::pair{2, ".DB"}}) {
+    nach.sql("DELETE FROM Laender; DELETE FROM Ueberweisung1;");
+    for (size_t i = 0; i < 2; ++i) {
+      SCOPED_TRACE(std::string(tabellen[i]) + endung);
+      std::string datei = temp / (std::string(tabellen[i]) + endung);
+      auto aus = lauf(von, vonEinstellungen, false, art, datei);
+      ASSERT_EQ(aus.status, 0) << aus;
+      auto ein = lauf(nach, nachEinstellungen, true, art, datei);
+      ASSERT_EQ(ein.status, 0) << ein;
+      EXPECT_THAT(ein.lines, Contains(HasSubstr("result=done"))) << ein;
+      EXPECT_EQ(nach.rows(abfragen[i]), von.rows(abfragen[i]));
+    }
   }
 
   std::string blank = temp / "LAENDER.DBF";
@@ -410,4 +517,83 @@ TEST_F(Transfer, CustomersFromAnOdbcSource) {
     EXPECT_EQ(kunden(), vorher);
   }
   ::unsetenv("ODBCINI");
+}
+
+// Customers of a Paradox file: rows added, an existing key replaced or,
+// adding only, rejected; the umlauts of the code page the header names
+// arrive right. A file cut off or no Paradox file changes nothing.
+TEST_F(Transfer, CustomersFromAParadoxFile) {
+  std::string datei = temp / "KUNDEN.DB";
+  struct Case {
+    const char* what;
+    const char* modus;
+    int art;
+    std::function<void()> damage;
+    std::vector<std::string> kunden;
+    std::vector<std::string> message;
+  } cases[] = {
+      {"replacing", "ersetzen", 1, nullptr,
+       {"10001 Müller & Söhne Köln 50667 2500.5", "10002 Weiß KG Ättlingen 79999 NULL", "10003 Brandt Bonn 53111 0"},
+       {"KUNDEN nach Kunden: 3 gelesen, 2 hinzugefügt, 1 ersetzt, 0 abgewiesen"}},
+      {"adding", "hinzufügen", 3, nullptr,
+       {"10001 Alt GmbH Bonn 53113 100", "10002 Weiß KG Ättlingen 79999 NULL", "10003 Brandt Bonn 53111 0"},
+       {"KUNDEN nach Kunden: 3 gelesen, 2 hinzugefügt, 0 ersetzt, 1 abgewiesen", "Zeile 1: der Schlüssel Nr = 10001"}},
+      {"cut off", "ersetzen", 2,
+       [&] { std::filesystem::resize_file(datei, std::filesystem::file_size(datei) - 100); },
+       {"10001 Alt GmbH Bonn 53113 100"},
+       {"keine Daten übernommen", "Datei " + datei, "Tabelle KUNDEN", "abgeschnitten"}},
+      {"no Paradox file", "ersetzen", 2, [&] { kivtest::writeFile(datei, std::string(4096, 'x')); },
+       {"10001 Alt GmbH Bonn 53113 100"},
+       {"keine Daten übernommen", "Datei " + datei, "Tabelle KUNDEN", "keine Paradox-Datei"}},
+      {"not there", "ersetzen", 2, [&] { std::filesystem::remove(datei); },
+       {"10001 Alt GmbH Bonn 53113 100"},
+       {"keine Daten übernommen", "Datei " + datei, "kann nicht geöffnet werden"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    firma.sql("DELETE FROM Kunden WHERE Nr > 10001; UPDATE Kunden SET Name1 = 'Alt GmbH', Ort = 'Bonn', PLZ = '53113', "
+              "Kreditlimit = 100;");
+    std::filesystem::remove(datei);
+    pxDatei(datei, 850, kPxKundenFelder, kKundenZeilen);
+    if (c.damage) c.damage();
+    auto r = importiere(definition(c.modus), datei, c.art);
+    ASSERT_EQ(r.status, 0) << r;
+    EXPECT_THAT(kunden(), ::testing::ElementsAreArray(c.kunden));
+    for (const std::string& part : c.message)
+      EXPECT_THAT(r.lines, Contains(AllOf(HasSubstr("msgbox"), HasSubstr(part)))) << r;
+  }
+}
+
+// An Access file is only read: a file that is not there or is no Access
+// file is refused with its name and nothing changes; an export to Access is
+// refused for good, saying why.
+TEST_F(Transfer, AccessFilesAreOnlyRead) {
+  std::string datei = temp / "ALT.MDB";
+  kivtest::writeFile(firma.folder() + "/DBExport.ini", "[KUNDEN]\nTabelle = Kunden\nSpalte = NR, Nr\n");
+  struct Case {
+    const char* what;
+    bool import;
+    std::function<void()> make;
+    std::vector<std::string> message;
+  } cases[] = {
+      {"a file that is not there", true, [&] { std::filesystem::remove(datei); },
+       {"keine Daten übernommen", "Datei " + datei + ", Tabelle KUNDEN", "kann nicht geöffnet werden"}},
+      {"no Access file", true, [&] { kivtest::writeFile(datei, std::string(8192, 'x')); },
+       {"keine Daten übernommen", "Datei " + datei + ", Tabelle KUNDEN", "keine Access-Datei"}},
+      {"an export", false, [&] { std::filesystem::remove(datei); },
+       {"keine Datei geschrieben", "Ein Export nach Access ist nicht möglich",
+        "keine Bibliothek auf diesem System schreibt Access-Dateien"}},
+  };
+  std::vector<std::string> vorher = kunden();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    kivtest::writeFile(firma.folder() + "/DBImport.ini", definition("ersetzen"));
+    auto r = lauf(c.import, 0, datei);
+    ASSERT_EQ(r.status, 0) << r;
+    for (const std::string& part : c.message)
+      EXPECT_THAT(r.lines, Contains(AllOf(HasSubstr("msgbox"), HasSubstr(part)))) << r;
+    EXPECT_EQ(kunden(), vorher);
+    EXPECT_FALSE(!c.import && std::filesystem::exists(datei));
+  }
 }
