@@ -8,6 +8,7 @@
 #include "kivtest/Company.h"
 #include "kivtest/ModuleRun.h"
 #include "kivtest/Pdf.h"
+#include "kivtest/PostingRun.h"
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
@@ -167,12 +168,7 @@ TEST(BalanceSheet, UnreadableFiguresAreTold) {
 TEST(BalanceSheet, TheDemoAfterThePostingRunsBalancesInEveryYear) {
   kivtest::Company demo(kivtest::Company::demo);
   for (int periode : {11, 12}) {
-    auto buchung = kivtest::ModuleRun(demo, 10058)
-                       .today("2026-12-31")
-                       .script({{"post the period",
-                                 {"expect-window 10601", "set 1001 " + std::to_string(periode), "click 14",
-                                  "expect-window 10602", "defaults on", "click 1", "expect-window 10601", "click 2"}}})
-                       .run();
+    auto buchung = kivtest::postPeriod(demo, periode, "2026-12-31");
     ASSERT_EQ(buchung.status, 0) << buchung;
   }
   // The assets of 2026 recomputed from the demo's totals by SQL: 76884,18 as

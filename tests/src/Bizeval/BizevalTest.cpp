@@ -11,6 +11,7 @@
 #include "kivtest/FakeHost.h"
 #include "kivtest/ModuleRun.h"
 #include "kivtest/Pdf.h"
+#include "kivtest/PostingRun.h"
 #include "kivtest/TempDir.h"
 
 using ::testing::Contains;
@@ -152,12 +153,7 @@ TEST(Bizeval, APageThatCannotBeWrittenIsMessage12) {
 TEST(Bizeval, TheDemosEquityAfterThePostingRuns) {
   kivtest::Company demo(kivtest::Company::demo);
   for (int periode : {11, 12}) {
-    auto buchung = kivtest::ModuleRun(demo, 10058)
-                       .today("2026-12-31")
-                       .script({{"post the period",
-                                 {"expect-window 10601", "set 1001 " + std::to_string(periode), "click 14",
-                                  "expect-window 10602", "defaults on", "click 1", "expect-window 10601", "click 2"}}})
-                       .run();
+    auto buchung = kivtest::postPeriod(demo, periode, "2026-12-31");
     ASSERT_EQ(buchung.status, 0) << buchung;
   }
   // Equity A recomputed from the demo's totals by SQL: 51.982,40 as the demo

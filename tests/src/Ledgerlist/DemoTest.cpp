@@ -11,17 +11,12 @@
 #include <sstream>
 
 #include "LedgerlistTesting.h"
+#include "kivtest/PostingRun.h"
 
 namespace {
 
 using ::testing::ContainsRegex;
 using ::testing::ElementsAreArray;
-
-kivtest::Fragment buchungslauf(int periode) {
-  return {"post period " + std::to_string(periode),
-          {"expect-window 10601", "set 1001 " + std::to_string(periode), "click 14", "expect-window 10602",
-           "defaults on", "click 1", "expect-window 10601", "click 2"}};
-}
 
 // An amount as the statements print it.
 std::string betrag(double wert) {
@@ -36,7 +31,7 @@ class Demo : public ::testing::Test {
  protected:
   void SetUp() override {
     for (int periode : {11, 12}) {
-      const auto lauf = kivtest::ModuleRun(firma, 10058).today("2026-12-31").script({buchungslauf(periode)}).run();
+      const auto lauf = kivtest::postPeriod(firma, periode, "2026-12-31");
       ASSERT_EQ(lauf.status, 0) << lauf;
     }
   }

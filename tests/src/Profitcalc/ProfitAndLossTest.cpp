@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GuvFirma.h"
+#include "kivtest/PostingRun.h"
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
@@ -137,12 +138,7 @@ TEST(ProfitAndLoss, WithoutTheFiscalYearsBeginTheConstantsAreToldWithoutADialog)
 TEST(ProfitAndLoss, TheDemosQuarterFourAfterThePostingRuns) {
   kivtest::Company demo(kivtest::Company::demo);
   for (int periode : {11, 12}) {
-    auto buchung = kivtest::ModuleRun(demo, 10058)
-                       .today("2026-12-31")
-                       .script({{"post the period",
-                                 {"expect-window 10601", "set 1001 " + std::to_string(periode), "click 14",
-                                  "expect-window 10602", "defaults on", "click 1", "expect-window 10601", "click 2"}}})
-                       .run();
+    auto buchung = kivtest::postPeriod(demo, periode, "2026-12-31");
     ASSERT_EQ(buchung.status, 0) << buchung;
   }
   // Today's demo figures, recomputed from the posted totals by SQL first.

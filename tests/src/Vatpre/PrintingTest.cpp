@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "kivtest/Pdf.h"
+#include "kivtest/PostingRun.h"
 #include "kivtest/TempDir.h"
 #include "VatpreTesting.h"
 
@@ -138,12 +139,7 @@ TEST(FormFiles, AMissingFrontPageIsToldAndTheBackPageNotPrinted) {
 TEST(Demo, QuarterFourAfterThePostingRuns) {
   kivtest::Company demo(kivtest::Company::demo);
   for (int periode : {11, 12}) {
-    auto buchung = kivtest::ModuleRun(demo, 10058)
-                       .today("2026-12-31")
-                       .script({{"post the period",
-                                 {"expect-window 10601", "set 1001 " + std::to_string(periode), "click 14",
-                                  "expect-window 10602", "defaults on", "click 1", "expect-window 10601", "click 2"}}})
-                       .run();
+    auto buchung = kivtest::postPeriod(demo, periode, "2026-12-31");
     ASSERT_EQ(buchung.status, 0) << buchung;
   }
   // The figures of today's demo, which the posted totals give by line:

@@ -13,6 +13,7 @@
 //   Events.h       the arguments of a control's event, for a test that stands in for its dialog
 //   FakeHost.h     host services with defaults and an answering desktop, for in-process tests
 //   Pdf.h          the text of a print, golden text files (KIV_UPDATE_GOLDEN=1 rewrites them)
+//   PostingRun.h   the posting run of a period with the dialog's defaults
 //   ProgramFolder.h  a program folder with one file left out
 //
 // Assertions use gmock's matchers, which print what did not match:
@@ -27,6 +28,7 @@
 #include "kivtest/InProcessCompany.h"
 #include "kivtest/ModuleRun.h"
 #include "kivtest/Pdf.h"
+#include "kivtest/PostingRun.h"
 #include "kivtest/Process.h"
 #include "kivtest/ProgramFolder.h"
 #include "kivtest/ScriptedRun.h"
