@@ -11,6 +11,7 @@
 #include "QlbDBColumnSet.h"
 #include "TextCase.h"
 #include "TextCode.h"
+#include "Utf8.h"
 
 namespace kiv::dbexchange {
 
@@ -161,7 +162,7 @@ std::string CompanyTable::refusal(size_t i, const ForeignValue& value) const {
   if (value.null) return "";
   switch (held(column.type)) {
     case Held::text: {
-      size_t length = utf8Characters(value.text);
+      size_t length = kiv::utf8Count(value.text);
       if (column.width > 0 && length > static_cast<size_t>(column.width))
         return "der Wert \"" + value.text + "\" hat " + std::to_string(length) + " Zeichen, die Spalte " + column.name +
                " der Firmentabelle " + name_ + " nimmt höchstens " + std::to_string(column.width);

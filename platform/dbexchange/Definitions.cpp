@@ -1,20 +1,15 @@
 #include "Definitions.h"
 
-#include <strings.h>
-
 #include <fstream>
+
+#include "TextCase.h"
 
 namespace kiv::dbexchange {
 
 namespace {
 
-std::string trimmed(const std::string& text) {
-  size_t begin = text.find_first_not_of(" \t\r");
-  if (begin == std::string::npos) return "";
-  return text.substr(begin, text.find_last_not_of(" \t\r") - begin + 1);
-}
-
-bool same(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
+// A line's blanks, and the carriage return a file written on Windows leaves.
+constexpr std::string_view kLineBlanks = " \t\r";
 
 class Reader {
  public:
@@ -30,7 +25,7 @@ class Reader {
     while (std::getline(in, text)) {
       ++line_;
       if (line_ == 1 && text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-      text = trimmed(text);
+      text = trimmed(text, kLineBlanks);
       if (text.empty() || text[0] == ';' || text[0] == '#') continue;
       if (text[0] == '[') {
         section(text);
@@ -55,7 +50,7 @@ class Reader {
 
   void section(const std::string& text) {
     if (text.back() != ']') fail("der Abschnitt \"" + text + "\" endet nicht mit \"]\"");
-    std::string name = trimmed(text.substr(1, text.size() - 2));
+    std::string name = trimmed(text.substr(1, text.size() - 2), kLineBlanks);
     if (name.empty()) fail("der Abschnitt nennt keine Tabelle");
     if (definitions_.find(name)) fail("die Tabelle " + name + " ist schon beschrieben");
     finishTable();
@@ -66,24 +61,24 @@ class Reader {
     size_t equals = text.find('=');
     if (equals == std::string::npos) fail("\"" + text + "\" ist keine Angabe der Form Schlüssel = Wert");
     if (definitions_.tables.empty()) fail("vor dem ersten Abschnitt [Tabelle] steht eine Angabe");
-    std::string key = trimmed(text.substr(0, equals));
-    std::string value = trimmed(text.substr(equals + 1));
+    std::string key = trimmed(text.substr(0, equals), kLineBlanks);
+    std::string value = trimmed(text.substr(equals + 1), kLineBlanks);
     if (value.empty()) fail("der Schlüssel " + key + " hat keinen Wert");
     TableDefinition& table = current();
-    if (same(key, "Tabelle")) {
+    if (equalNoCaseAscii(key, "Tabelle")) {
       if (!table.companyTable.empty()) fail("die Firmentabelle ist schon genannt");
       table.companyTable = value;
-    } else if (same(key, "Modus") && import_) {
-      if (same(value, "hinzufügen")) {
+    } else if (equalNoCaseAscii(key, "Modus") && import_) {
+      if (equalNoCaseAscii(value, "hinzufügen")) {
         table.mode = ImportMode::add;
-      } else if (same(value, "ersetzen")) {
+      } else if (equalNoCaseAscii(value, "ersetzen")) {
         table.mode = ImportMode::replace;
       } else {
         fail("der Modus \"" + value + "\" ist weder \"hinzufügen\" noch \"ersetzen\"");
       }
-    } else if (same(key, "Codepage")) {
+    } else if (equalNoCaseAscii(key, "Codepage")) {
       table.codePage = value;
-    } else if (same(key, "Spalte")) {
+    } else if (equalNoCaseAscii(key, "Spalte")) {
       column(table, value);
     } else {
       fail("den Schlüssel \"" + key + "\" gibt es nicht (möglich: Tabelle, " + std::string(import_ ? "Modus, " : "") +
@@ -94,12 +89,15 @@ class Reader {
   void column(TableDefinition& table, const std::string& value) {
     size_t comma = value.find(',');
     if (comma == std::string::npos) fail("die Spalte \"" + value + "\" ist nicht in der Form Fremdspalte, Firmenspalte");
-    ColumnMapping mapping{trimmed(value.substr(0, comma)), trimmed(value.substr(comma + 1))};
+    ColumnMapping mapping{trimmed(value.substr(0, comma), kLineBlanks),
+                          trimmed(value.substr(comma + 1), kLineBlanks)};
     if (mapping.foreign.empty() || mapping.company.empty())
       fail("die Spalte \"" + value + "\" nennt nicht beide Spalten");
     for (const ColumnMapping& other : table.columns) {
-      if (same(other.foreign, mapping.foreign)) fail("die Fremdspalte " + mapping.foreign + " ist schon zugeordnet");
-      if (same(other.company, mapping.company)) fail("die Firmenspalte " + mapping.company + " ist schon zugeordnet");
+      if (equalNoCaseAscii(other.foreign, mapping.foreign))
+        fail("die Fremdspalte " + mapping.foreign + " ist schon zugeordnet");
+      if (equalNoCaseAscii(other.company, mapping.company))
+        fail("die Firmenspalte " + mapping.company + " ist schon zugeordnet");
     }
     table.columns.push_back(mapping);
   }
@@ -122,7 +120,7 @@ class Reader {
 
 const TableDefinition* Definitions::find(const std::string& foreignTable) const {
   for (const TableDefinition& table : tables)
-    if (same(table.foreignTable, foreignTable)) return &table;
+    if (equalNoCaseAscii(table.foreignTable, foreignTable)) return &table;
   return nullptr;
 }
 

@@ -35,13 +35,6 @@ bool TextCode::convert(std::string_view in, std::string& out) {
   return true;
 }
 
-size_t utf8Characters(std::string_view text) {
-  size_t count = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++count;
-  return count;
-}
-
 std::string normalCodePage(std::string name) {
   for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (!name.empty() && name.find_first_not_of("0123456789") == std::string::npos) name = "CP" + name;

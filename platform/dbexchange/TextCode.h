@@ -32,7 +32,4 @@ class TextCode {
 // "850", "cp850" and "CP850" are "CP850".
 std::string normalCodePage(std::string name);
 
-// Characters of a UTF-8 text, as a column width counts them.
-size_t utf8Characters(std::string_view text);
-
 }  // namespace kiv::dbexchange

@@ -136,14 +136,10 @@ bool PfrmJob::printLines() {
       if (!continues) ++counter;
       if (!DefineFields()) return false;
     }
-    int printed = LlPrintFields(job);
-    if (printed == LL_WRN_REPEAT_DATA) {
-      if (!NewPage(page)) return false;
-      repeat = true;
-      continue;
-    }
-    if (HandleError(printed)) return false;
-    repeat = false;
+    const Fields printed = PrintFields(page);
+    if (printed == Fields::Failed) return false;
+    repeat = printed == Fields::Again;
+    if (repeat) continue;
     // A line's sums count once, however many pages its text takes.
     if (!continues && !UpdateSums(false, 3)) return false;
     if (!DefineSums()) return false;

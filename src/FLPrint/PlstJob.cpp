@@ -109,14 +109,10 @@ bool PlstJob::PrintCopy(int copy) {
         counters[kGroup].count = 0;
       }
     }
-    int printed = LlPrintFields(job);
-    if (printed == LL_WRN_REPEAT_DATA) {
-      if (!NewPage(page)) return false;
-      repeat = true;
-      continue;
-    }
-    if (HandleError(printed)) return false;
-    repeat = false;
+    const Fields printed = PrintFields(page);
+    if (printed == Fields::Failed) return false;
+    repeat = printed == Fields::Again;
+    if (repeat) continue;
     if (LlPrintGetFieldCharsPrintedA(job, nullptr, "") != -1) {
       pending = true;
       if (!DefineFields()) return false;

@@ -215,6 +215,12 @@ bool PrintJob::NewPage(int& page) {
   return true;
 }
 
+PrintJob::Fields PrintJob::PrintFields(int& page) {
+  int printed = LlPrintFields(job);
+  if (printed == LL_WRN_REPEAT_DATA) return NewPage(page) ? Fields::Again : Fields::Failed;
+  return HandleError(printed) ? Fields::Failed : Fields::Printed;
+}
+
 bool PrintJob::DefineVariables() { return define(false); }
 bool PrintJob::DefineFields() { return define(true); }
 

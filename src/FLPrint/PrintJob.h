@@ -33,6 +33,10 @@ class PrintJob : public VarInfo {
   bool CountRecords(long number, const char* filter, long* count);
   void NothingPrinted();
   bool NewPage(int& page);
+  // Prints a table line's fields. A full page is ended and the next begun:
+  // then the same fields are to go again on it.
+  enum class Fields { Printed, Again, Failed };
+  Fields PrintFields(int& page);
   bool DefineVariables();
   bool DefineFields();
   bool DefineSums();

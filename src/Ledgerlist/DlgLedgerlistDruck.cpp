@@ -37,8 +37,10 @@ CString Fehler(const char* text, LONG konto = 0) {
   return f;
 }
 
+// `keine`, where given, is a filter no row passes: every use of the set
+// filters it anew, so its first open need not read the whole table.
 template <typename Set>
-bool Anlegen(Set*& set, CDatabase* db, const char* name, bool oeffnen) {
+bool Anlegen(Set*& set, CDatabase* db, const char* name, bool oeffnen, const char* keine = nullptr) {
   set = new (std::nothrow) Set(db);
   if (!set) {
     CString text;
@@ -46,6 +48,7 @@ bool Anlegen(Set*& set, CDatabase* db, const char* name, bool oeffnen) {
     AfxMessageBox(text);
     return false;
   }
+  if (keine) set->m_strFilter = keine;
   return !oeffnen || set->Open();
 }
 
@@ -62,10 +65,10 @@ void Schliessen(Set*& set) {
 bool DlgLedgerlist::RecSetsOpen() {
   m_pDatabase = Qlb_AppGetConnect();
   return Anlegen(m_rsJournal, m_pDatabase, "m_rsJournal", true) &&
-         Anlegen(m_rsUmsatz, m_pDatabase, "m_rsUmsatz", true) &&
-         Anlegen(m_rsSachkonto, m_pDatabase, "m_rsSachkonto", true) &&
-         Anlegen(m_rsKunde, m_pDatabase, "m_rsKunde", true) &&
-         Anlegen(m_rsLieferant, m_pDatabase, "m_rsLieferant", true) &&
+         Anlegen(m_rsUmsatz, m_pDatabase, "m_rsUmsatz", true, "Kto < 0") &&
+         Anlegen(m_rsSachkonto, m_pDatabase, "m_rsSachkonto", true, "Nr < 0") &&
+         Anlegen(m_rsKunde, m_pDatabase, "m_rsKunde", true, "Nr < 0") &&
+         Anlegen(m_rsLieferant, m_pDatabase, "m_rsLieferant", true, "Nr < 0") &&
          Anlegen(m_pRecSet, m_pDatabase, "m_pRecSet", false);
 }
 
@@ -102,12 +105,12 @@ bool DlgLedgerlist::Umsatztest() {
 
 bool DlgLedgerlist::JournalHatZeilen(bool& ja) {
   const LONG konto = m_rsUmsatz->m_Kto;
-  CString sql;
-  sql.Format(
-      "SELECT * FROM Journal WHERE (Sollkonto = %d OR Habenkonto = %d) AND (Buchungsperiode >= %d AND "
-      "Buchungsperiode <= %d)",
-      konto, konto, m_nPeriodeVon, m_nPeriodeBis);
-  if (!m_pRecSet->Open(AFX_DB_USE_DEFAULT_TYPE, sql, CRecordset::readOnly)) return false;
+  m_pRecSet->m_strFilter.Format(
+      "(Sollkonto = %d OR Habenkonto = %d) AND (Buchungsperiode >= %d AND Buchungsperiode <= %d)", konto, konto,
+      m_nPeriodeVon, m_nPeriodeBis);
+  // Whether there is a row at all: the first one answers, the rest stay in the database.
+  m_pRecSet->SetMaxRows(1);
+  if (!m_pRecSet->Open(AFX_DB_USE_DEFAULT_TYPE, "Journal", CRecordset::readOnly)) return false;
   ja = !m_pRecSet->IsEOF();
   m_pRecSet->Close();
   return true;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "DateText.h"
+
 namespace {
 
 using namespace lohnspalte;
@@ -19,12 +21,6 @@ int ziffern(const std::string& zeile, size_t von, size_t laenge) {
 
 long konto(const std::string& zeile, size_t von) {
   return static_cast<long>(Lohn_Zahl(zeile.substr(von, kKontoLaenge)));
-}
-
-int tageImMonat(int monat, int jahr) {
-  static const int tage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  bool schalt = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
-  return monat == 2 && schalt ? 29 : tage[monat - 1];
 }
 
 // One character at a time, so that a character the target lacks costs only itself.
@@ -66,7 +62,7 @@ bool kontoFeld(long nr, std::string& feld) {
 }  // namespace
 
 bool LohnZeile::DatumGueltig() const {
-  return monat >= 1 && monat <= 12 && tag >= 1 && tag <= tageImMonat(monat, jahr);
+  return kiv::isValidDate(jahr, monat, tag);
 }
 
 std::string Lohn_FuehrendeNullen(std::string zeile) {

@@ -251,16 +251,16 @@ void RecView::OnRightClick(short, long col, long row, long, long) {
 
 void RecView::KontoZeigen(long col, long row) {
   const long nr = Qlb_SprdGetLong(m_Spread, row, col);
+  if (nr < 300001 || nr > 399999) {
+    Meldung(MSG_KEIN_SACHKONTO, nr);
+    return;
+  }
   SachSet konto;
   Qlb_AppGetConnect(&konto);
   if (!konto.Open()) return;
-  if (nr < 300001 || nr > 399999) {
-    Meldung(MSG_KEIN_SACHKONTO, nr);
-  } else {
-    bool gefunden = false;
-    if (konto.Suchen(nr, gefunden) && gefunden)
-      Meldung(reinterpret_cast<intptr_t>(col == SP_SOLLKONTO ? "Sollkonto %ld:\n\"%s\"" : "Habenkonto %ld:\n\"%s\""),
-              konto.m_Nr, konto.m_Bezeichnung);
-  }
+  bool gefunden = false;
+  if (konto.Suchen(nr, gefunden) && gefunden)
+    Meldung(reinterpret_cast<intptr_t>(col == SP_SOLLKONTO ? "Sollkonto %ld:\n\"%s\"" : "Habenkonto %ld:\n\"%s\""),
+            konto.m_Nr, konto.m_Bezeichnung);
   konto.Close();
 }
